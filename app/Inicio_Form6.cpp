@@ -1,0 +1,157 @@
+#include "app/Inicio_Form6.h"
+#include "app/frame/fitting.h"
+#include "app/frame/tool_window.h"
+#include "counting/Area_Form9.h"
+#include "counting/Grid_Form8.h"
+#include "counting/SimpleCounter_Form7.h"
+#include "imageprep/BrilloContraste.h"
+#include "imageprep/Calibration_Form5.h"
+#include "imageprep/Transformaciones_Form3.h"
+#include "sholl/Data_Form4.h"
+#include "sholl/MainForm.h"
+#include "vcl/os/seams.h"
+#include "vcl/sysutils.h"
+
+TForm6 *Form6 = nullptr;
+
+// The cover's width while the curtain stands still.
+static constexpr int kStoppedCoverWidth = 874;
+
+TForm6::TForm6(TComponent *AOwner) : TForm(AOwner, "Inicio_Form6") {
+  Label14 = findComponent<TLabel>("Label14");
+  Label1 = findComponent<TLabel>("Label1");
+  BitBtn1 = findComponent<TBitBtn>("BitBtn1");
+  BitBtn4 = findComponent<TBitBtn>("BitBtn4");
+  BitBtn5 = findComponent<TBitBtn>("BitBtn5");
+  BitBtn6 = findComponent<TBitBtn>("BitBtn6");
+  BitBtn3 = findComponent<TBitBtn>("BitBtn3");
+  Panel1 = findComponent<TPanel>("Panel1");
+  Timer1 = findComponent<TTimer>("Timer1");
+  ButtonClose = findComponent<TButton>("ButtonClose");
+  BtnMessage = findComponent<TButton>("BtnMessage");
+  Registro = findComponent<TButton>("Registro");
+  BtnEscalado = findComponent<TButton>("BtnEscalado");
+  ListBox1 = findComponent<TListBox>("ListBox1");
+  Edit1 = findComponent<TEdit>("Edit1");
+  EditHipotenuse = findComponent<TEdit>("EditHipotenuse");
+  RBSholl = findComponent<TRadioButton>("RBSholl");
+  RBCounter = findComponent<TRadioButton>("RBCounter");
+  RBGrid = findComponent<TRadioButton>("RBGrid");
+  RBArea = findComponent<TRadioButton>("RBArea");
+  ImagePemdal = findComponent<TImage>("ImagePemdal");
+  ImageOrvel = findComponent<TImage>("ImageOrvel");
+  MainMenu1 = findComponent<TMainMenu>("MainMenu1");
+  FirstAuthor1 = findComponent<TMenuItem>("FirstAuthor1");
+  SecondAuthor1 = findComponent<TMenuItem>("SecondAuthor1");
+  bindEvents();
+  finishCreate();
+}
+
+void TForm6::bindEvents() {
+  OnCreate = [this](TComponent *s) { FormCreate(s); };
+  OnShow = [this](TComponent *s) { FormShow(s); };
+  OnCloseQuery = [this](TComponent *s, bool &c) { FormCloseQuery(s, c); };
+  Timer1->OnTimer = [this](TComponent *s) { Timer1Timer(s); };
+  BitBtn1->OnClick = [this](TComponent *s) { BitBtn1Click(s); };
+  BitBtn4->OnClick = [this](TComponent *s) { BitBtn4Click(s); };
+  BitBtn5->OnClick = [this](TComponent *s) { BitBtn5Click(s); };
+  BitBtn6->OnClick = [this](TComponent *s) { BitBtn6Click(s); };
+  BitBtn3->OnClick = [this](TComponent *s) { BitBtn3Click(s); };
+  ButtonClose->OnClick = [this](TComponent *s) { ButtonCloseClick(s); };
+  BtnMessage->OnClick = [this](TComponent *s) { BtnMessageClick(s); };
+  Registro->OnClick = [this](TComponent *s) { RegistroClick(s); };
+  BtnEscalado->OnClick = [this](TComponent *s) { BtnEscaladoClick(s); };
+}
+
+void TForm6::FormCreate(TComponent *) {
+  Registro->Click();
+  Edit1->setText(ParamStr(1));
+  // A file that cannot be read raises here: the fitting and the cover placement are skipped.
+  if (!Edit1->Text().isEmpty())
+    ListBox1->Items().LoadFromFile(Edit1->Text());
+  BtnEscalado->Click();
+  Panel1->setLeft(BitBtn1->Left());
+  Panel1->setWidth(BitBtn1->Width() + BitBtn6->Left() + BitBtn6->Width());
+}
+
+void TForm6::FormShow(TComponent *) {
+  // The hand-off of a data file named on the command line starts here.
+}
+
+void TForm6::Timer1Timer(TComponent *) {
+  if (Panel1->Width() <= 1) {
+    Timer1->setEnabled(false);
+    Panel1->setVisible(false);
+    return;
+  }
+  Panel1->SetBounds(Panel1->Left() + 10, Panel1->Top(), std::max(0, Panel1->Width() - 10), Panel1->Height());
+}
+
+void TForm6::stopCurtain() {
+  Panel1->setWidth(kStoppedCoverWidth);
+  Timer1->setEnabled(false);
+}
+
+void TForm6::BitBtn1Click(TComponent *) {
+  RBSholl->setChecked(true);
+  stopCurtain();
+  Form1 = new TForm1(Application);
+  Form4 = new TForm4(Application);
+  Form4->Show();
+  Form1->Show();
+}
+
+void TForm6::BitBtn4Click(TComponent *) {
+  RBCounter->setChecked(true);
+  stopCurtain();
+  Form7 = new TForm7(Application);
+  Form7->Show();
+}
+
+void TForm6::BitBtn5Click(TComponent *) {
+  RBGrid->setChecked(true);
+  stopCurtain();
+  Form8 = new TForm8(Application);
+  Form8->Show();
+}
+
+void TForm6::BitBtn6Click(TComponent *) {
+  RBArea->setChecked(true);
+  stopCurtain();
+  Form9 = new TForm9(Application);
+  Form9->Show();
+}
+
+void TForm6::BitBtn3Click(TComponent *) {
+  stopCurtain();
+  Form5->Show();
+}
+
+void TForm6::FormCloseQuery(TComponent *, bool &CanClose) {
+  // Ending the program asks every tool window with unsaved data first.
+  if (!endConfirmed_)
+    CanClose = askToolWindowsBeforeEnding();
+  endConfirmed_ = false;
+}
+
+void TForm6::ButtonCloseClick(TComponent *) {
+  if (!askToolWindowsBeforeEnding())
+    return;
+  if (Form2)
+    Form2->Close();
+  if (Form3)
+    Form3->Close();
+  endConfirmed_ = true;
+  Close();
+}
+
+void TForm6::BtnMessageClick(TComponent *) { Application->MessageBox("Calibration done", "Morvane", MB_OK); }
+
+void TForm6::RegistroClick(TComponent *) {
+  // The data-file type registration is written here.
+}
+
+void TForm6::BtnEscaladoClick(TComponent *) {
+  if (auto m = screenScaleFactor(FittedWindow::Welcome, Screen->Width(), Screen->Height()))
+    ScaleBy(*m, kScaleDivisor);
+}

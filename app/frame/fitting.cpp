@@ -1,0 +1,140 @@
+#include "app/frame/fitting.h"
+
+#include <QHash>
+#include <array>
+#include <climits>
+
+namespace {
+
+struct ScreenRow {
+  int width;
+  int height;
+  int calibrationAndCounting; // 0: no scaling on that screen
+  int sholl;
+  int welcome;
+};
+
+// The known screens, checked in this order. The Sholl window keeps 80 on 1024 x 600, where
+// the calibration window and the counting tools go down to 75; the welcome window only
+// shrinks on 800 x 600.
+constexpr std::array<ScreenRow, 4> kScreens{{
+    {1024, 768, 80, 80, 0},
+    {1024, 600, 75, 80, 0},
+    {1024, 480, 60, 60, 0},
+    {800, 600, 60, 60, 70},
+}};
+
+int factorFor(const ScreenRow &row, FittedWindow window) {
+  switch (window) {
+  case FittedWindow::Welcome:
+    return row.welcome;
+  case FittedWindow::Sholl:
+    return row.sholl;
+  case FittedWindow::Calibration:
+  case FittedWindow::CountingTool:
+    return row.calibrationAndCounting;
+  }
+  return 0;
+}
+
+} // namespace
+
+std::optional<int> screenScaleFactor(FittedWindow window, int screenWidth, int screenHeight) {
+  for (const ScreenRow &row : kScreens) {
+    if (row.height == screenHeight && row.width == screenWidth) {
+      const int factor = factorFor(row, window);
+      if (factor == 0)
+        return std::nullopt;
+      return factor;
+    }
+  }
+  return std::nullopt;
+}
+
+int mulDiv(int value, int numerator, int denominator) {
+  if (denominator == 0)
+    return -1;
+  long long product = static_cast<long long>(value) * numerator;
+  long long divisor = denominator;
+  const bool negative = (product < 0) != (divisor < 0);
+  if (product < 0)
+    product = -product;
+  if (divisor < 0)
+    divisor = -divisor;
+  // Halves round away from zero: (2p + q) div 2q.
+  const long long magnitude = (2 * product + divisor) / (2 * divisor);
+  if (magnitude > INT_MAX)
+    return -1;
+  return negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
+}
+
+ControlBounds scaleControlBounds(const ControlBounds &bounds, int m, int d) {
+  ControlBounds scaled;
+  scaled.left = mulDiv(bounds.left, m, d);
+  scaled.top = mulDiv(bounds.top, m, d);
+  scaled.width = mulDiv(bounds.left + bounds.width, m, d) - scaled.left;
+  scaled.height = mulDiv(bounds.top + bounds.height, m, d) - scaled.top;
+  return scaled;
+}
+
+int scaleFontSize(int size, int m, int d) {
+  return mulDiv(size, m, d);
+}
+
+int scaleClientSize(int size, int m, int d) {
+  return mulDiv(size, m, d);
+}
+
+std::vector<ButtonFontPass> smallScreenFontPasses(int screenHeight) {
+  std::vector<ButtonFontPass> passes;
+  if (screenHeight <= 600)
+    passes.push_back({6, 6});
+  if (screenHeight <= 480)
+    passes.push_back({5, 4});
+  return passes;
+}
+
+std::optional<int> fontSizeInPass(const ButtonFontPass &pass, const QString &className) {
+  // Compared like the class name test of the components: the exact name, case aside.
+  if (className.compare(QLatin1String("TButton"), Qt::CaseInsensitive) == 0)
+    return pass.buttonSize;
+  if (className.compare(QLatin1String("TBitBtn"), Qt::CaseInsensitive) == 0)
+    return pass.bitBtnSize;
+  return std::nullopt;
+}
+
+std::optional<int> smallScreenFontSize(const QString &className, int screenHeight) {
+  std::optional<int> size;
+  for (const ButtonFontPass &pass : smallScreenFontPasses(screenHeight)) {
+    if (const auto passSize = fontSizeInPass(pass, className))
+      size = passSize;
+  }
+  return size;
+}
+
+QString controlPositionsPath(const QString &programFolder) {
+  return programFolder + QLatin1String(kControlPositionsFileName);
+}
+
+bool controlPositionsApply(bool placementMode, bool dataWindowUp) {
+  return placementMode && !dataWindowUp;
+}
+
+std::vector<ControlMove> controlPositionMoves(const TMemIniFile &ini, const ControlPositionLookup &lookup) {
+  std::vector<ControlMove> moves;
+  // Where earlier sections already put a control, keyed by its name without case.
+  QHash<QString, QPoint> placed;
+  for (const QString &section : ini.sections()) {
+    std::optional<QPoint> current = lookup(section);
+    if (!current)
+      continue;
+    const QString key = section.toLower();
+    if (const auto it = placed.constFind(key); it != placed.constEnd())
+      current = *it;
+    const QPoint position(ini.ReadInteger(section, QStringLiteral("Left"), current->x()),
+                          ini.ReadInteger(section, QStringLiteral("Top"), current->y()));
+    moves.push_back({section, position});
+    placed.insert(key, position);
+  }
+  return moves;
+}

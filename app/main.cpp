@@ -1,0 +1,24 @@
+// Morvane: measuring cells in microscope images.
+#include "app/startup.h"
+#include "vcl/forms.h"
+#include "vcl/sysutils.h"
+#include <QApplication>
+#include <QImageReader>
+#include <clocale>
+
+int main(int argc, char **argv) {
+  QApplication qtApp(argc, argv);
+  // Numbers in files and texts follow our own settings, never the C library's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  setCommandLine(QCoreApplication::arguments());
+  loadFormatSettingsFromLocale();
+  // Microscope images are large: a 10000 x 10000 RGB picture must open.
+  QImageReader::setAllocationLimit(0);
+  QApplication::setApplicationName("Morvane");
+  int exitCode;
+  {
+    TApplication application;
+    exitCode = runMorvane();
+  }
+  return exitCode;
+}

@@ -1,0 +1,228 @@
+#include "counting/datafile.h"
+#include "counting/cell_editing.h"
+#include "vcl/sysutils.h"
+#include <QStringDecoder>
+
+QString ToolTag(Tool tool) {
+  switch (tool) {
+  case Tool::Sholl:
+    return QStringLiteral("SHOLL");
+  case Tool::Counter:
+    return QStringLiteral("COUNTER");
+  case Tool::Grid:
+    return QStringLiteral("GRID");
+  case Tool::Area:
+    return QStringLiteral("AREA");
+  }
+  return QString();
+}
+
+QString tagRefusalMessage(Tool writer) {
+  switch (writer) {
+  case Tool::Sholl:
+    return QStringLiteral("That file was produced with the Sholl application. To open, close this "
+                          "application and click Sholl in the main form");
+  case Tool::Counter:
+    return QStringLiteral("That file was produced with the Counter application. To open, close this "
+                          "application and click Simple counter in the main form");
+  case Tool::Grid:
+    return QStringLiteral("That file was produced with the Grid application. To open, close this "
+                          "application and click Grid in the main form");
+  case Tool::Area:
+    return QStringLiteral("That file was produced with the Area application. To open, close this "
+                          "application and click Area in the main form");
+  }
+  return QString();
+}
+
+DataFileLayout dataFileLayout(Tool tool) {
+  DataFileLayout layout;
+  layout.tool = tool;
+  switch (tool) {
+  case Tool::Sholl:
+    layout.refusedTags = {Tool::Counter, Tool::Grid, Tool::Area};
+    layout.recordLines = ShollRecordLines;
+    layout.wholeNumberColumns = {1, 2, 3, 4, 5, 6, 7, 8}; // the seven bands and the total
+    layout.rowEmptyWhenAllCellsEmpty = true;
+    break;
+  case Tool::Counter:
+    layout.refusedTags = {Tool::Sholl, Tool::Grid, Tool::Area};
+    break;
+  case Tool::Grid:
+    layout.refusedTags = {Tool::Sholl, Tool::Counter, Tool::Area};
+    break;
+  case Tool::Area:
+    layout.refusedTags = {Tool::Sholl, Tool::Counter, Tool::Grid};
+    break;
+  }
+  if (tool != Tool::Sholl)
+    layout.wholeNumberColumns = {ValueColumn};
+  return layout;
+}
+
+namespace {
+
+DataFileReading broken(const QString &message) {
+  DataFileReading reading;
+  reading.outcome = DataFileReading::Outcome::Broken;
+  reading.message = message;
+  return reading;
+}
+
+// A NUL or a lone half of a surrogate pair cannot come from a text file; such a file is most
+// likely a picture or another binary file picked by mistake.
+bool holdsOnlyText(const QString &text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isNull())
+      return false;
+    if (c.isHighSurrogate()) {
+      if (i + 1 >= text.size() || !text[i + 1].isLowSurrogate())
+        return false;
+      ++i;
+    } else if (c.isLowSurrogate()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+DataFileReading readDataListFile(const QByteArray &bytes, const DataFileLayout &layout) {
+  TEncoding encoding = TEncoding::Ansi;
+  const QString text = decodeText(bytes, encoding);
+  if (encoding == TEncoding::Utf8) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString checked = utf8(QByteArrayView(bytes).sliced(3));
+    if (utf8.hasError())
+      return broken(QStringLiteral("The file is not valid UTF-8 text"));
+  } else if (encoding == TEncoding::Utf16LE || encoding == TEncoding::Utf16BE) {
+    if (bytes.size() % 2 != 0 || !holdsOnlyText(text))
+      return broken(QStringLiteral("The file is not valid UTF-16 text"));
+  }
+  return readDataListLines(splitLines(text), encoding, layout);
+}
+
+DataFileReading readDataListLines(const QStringList &lines, TEncoding encoding, const DataFileLayout &layout) {
+  for (const QString &line : lines)
+    if (!holdsOnlyText(line))
+      return broken(QStringLiteral("The file is not a text file"));
+  if (lines.isEmpty())
+    return broken(QStringLiteral("The file is empty"));
+
+  // The tag test comes before any other check, so a file of another tool gets its own message.
+  for (const Tool other : layout.refusedTags) {
+    if (lines[0].contains(ToolTag(other), Qt::CaseSensitive)) {
+      DataFileReading reading;
+      reading.outcome = DataFileReading::Outcome::RefusedTag;
+      reading.message = tagRefusalMessage(other);
+      return reading;
+    }
+  }
+  if (lines.size() < 2)
+    return broken(QStringLiteral("The file has no title line"));
+  const qsizetype dataLines = lines.size() - 2;
+  if (dataLines == 0)
+    return broken(QStringLiteral("The file holds no data rows"));
+  const int n = layout.recordLines;
+  if (n <= 0)
+    return broken(QStringLiteral("The file holds no data rows"));
+  if (dataLines % n != 0)
+    return broken(QStringLiteral("The last data row of the file is incomplete: it has %1 of its %2 lines")
+                      .arg(dataLines % n)
+                      .arg(n));
+
+  DataListFile file;
+  file.tag = lines[0];
+  file.title = lines[1];
+  file.encoding = encoding;
+  file.rows.reserve(dataLines / n);
+  for (qsizetype start = 2; start < lines.size(); start += n) {
+    QStringList row = lines.mid(start, n);
+    for (const int column : layout.wholeNumberColumns) {
+      int value = 0;
+      if (column < n && !row[column].isEmpty() && !TryStrToInt(row[column], value))
+        return broken(QStringLiteral("Line %1 of the file: %2")
+                          .arg(start + column + 1)
+                          .arg(notAnIntegerMessage(row[column])));
+    }
+    file.rows.append(std::move(row));
+  }
+
+  DataFileReading reading;
+  reading.outcome = DataFileReading::Outcome::Accepted;
+  reading.file = std::move(file);
+  return reading;
+}
+
+QStringList fileBufferLines(const DataListFile &file) {
+  QStringList lines{file.tag, file.title};
+  for (const QStringList &row : file.rows)
+    lines += row;
+  return lines;
+}
+
+namespace {
+
+bool rowHoldsData(const QStringList &row, const DataFileLayout &layout) {
+  if (!layout.rowEmptyWhenAllCellsEmpty)
+    return ValueColumn < row.size() && !row[ValueColumn].isEmpty();
+  for (const QString &cell : row)
+    if (!cell.isEmpty())
+      return true;
+  return false;
+}
+
+} // namespace
+
+int rowsToSave(const QList<QStringList> &rows, const DataFileLayout &layout) {
+  int count = int(rows.size());
+  while (count > 1 && !rowHoldsData(rows[count - 1], layout))
+    --count;
+  return count;
+}
+
+QStringList dataFileLines(const DataListFile &file, const DataFileLayout &layout) {
+  QStringList lines{ToolTag(layout.tool), withoutLineBreaks(file.title)};
+  const int count = rowsToSave(file.rows, layout);
+  for (int r = 0; r < count; ++r) {
+    const QStringList &row = file.rows[r];
+    for (int c = 0; c < layout.recordLines; ++c) {
+      const QString cell = c < row.size() ? withoutLineBreaks(row[c]) : QString();
+      lines << (cell.isEmpty() ? QStringLiteral("0") : cell);
+    }
+  }
+  return lines;
+}
+
+QByteArray encodeDataFileLines(const QStringList &lines, TEncoding encoding) {
+  QString text;
+  for (const QString &line : lines)
+    text += line + QStringLiteral("\r\n");
+  return encodeText(text, encoding);
+}
+
+QByteArray writeDataListFile(const DataListFile &file, const DataFileLayout &layout) {
+  return encodeDataFileLines(dataFileLines(file, layout), file.encoding);
+}
+
+QStringList countTableHeaders() {
+  return {QStringLiteral("Data"), QStringLiteral("Value"), QStringLiteral("Image")};
+}
+
+TableFromFile tableFromFile(const DataListFile &file, int columnCount) {
+  TableFromFile table;
+  table.rows.reserve(file.rows.size() + 1);
+  for (const QStringList &row : file.rows) {
+    QStringList cells = row.mid(0, columnCount);
+    while (cells.size() < columnCount)
+      cells << QString();
+    table.rows << cells;
+  }
+  table.rows << QStringList(columnCount, QString());
+  table.RowCount = int(table.rows.size()) + 1;
+  table.LabelCellNum = QString::number(table.RowCount - 1);
+  table.LabelCell = QStringLiteral("Data ") + table.LabelCellNum;
+  return table;
+}

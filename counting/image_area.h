@@ -1,0 +1,24 @@
+#pragma once
+// The calibrated area of a counter's whole image area (BtnCalibration of the simple counter and
+// the grid counter).
+#include <QString>
+
+// (L × W ÷ P) × (L × H ÷ P) written by FloatToStr, W × H being the image area's size in control
+// pixels, L the real length and P the pixel length of the calibration line, as their texts hold
+// them. Each side is taken in extended precision and kept as a double; so is the product.
+// Raises EConvertError when a length text is not a number, and Exception "Floating point division
+// by zero" when the pixel length is zero.
+QString imageAreaText(int width, int height, const QString &realLength, const QString &pixelLength);
+
+// What a counter shows of that text in EditAREA, and whether it then sets LabelUnits to the unit
+// and LabelCuadrado to "2".
+struct ImageAreaDisplay {
+  QString area;
+  bool setUnitLabels = false;
+};
+
+// The simple counter cuts only a text holding ",", two characters after it, and sets the unit
+// labels only then; a text with "." is shown whole and the labels keep their texts.
+ImageAreaDisplay simpleCounterAreaDisplay(const QString &areaText);
+// The grid counter cuts to two decimals after "," or "." and always sets the unit labels.
+ImageAreaDisplay gridCounterAreaDisplay(const QString &areaText);

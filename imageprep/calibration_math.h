@@ -1,0 +1,80 @@
+#pragma once
+// The calibration window's computations: where a line drawn with the mouse ends, how long it
+// is in displayed pixels, which colour a stored line is redrawn in, what OK says about missing
+// texts, and the conversion of a pixel distance into real units.
+// Coordinates are those of the image area (0, 0 at its top left) unless a name says "window".
+#include "vcl/colors.h"
+#include <QPoint>
+#include <QString>
+
+// Length in whole displayed pixels of a line with these extents: the square root of
+// dx² + dy², truncated toward zero. A line that ends where it starts is 0 long.
+long long pixelLength(long long dx, long long dy);
+// The same for two end points.
+long long pixelLength(QPoint origin, QPoint end);
+// The text EditHipotenuse takes from the hidden point edits (Edit11, Edit12 for the origin,
+// Edit13, Edit14 for the end). The texts are read back as integers; one that is not raises
+// EConvertError.
+QString pixelLengthText(const QString &originX, const QString &originY, const QString &endX,
+                        const QString &endY);
+
+// Where the origin's marker label goes for a press at (x, y): window coordinates, the area's
+// top (Image2.Top) added to y only.
+QPoint originLabelPosition(int x, int y, int areaTop);
+
+// The image area as the release rules see it: Image2's Top, Width and Height.
+struct ImageArea {
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The end of a line released at (x, y), and where the end's marker label goes.
+struct LineEnd {
+  QPoint end;      // written to Edit13, Edit14
+  QPoint labelEnd; // LabelEnd's Left and Top, window coordinates
+  bool operator==(const LineEnd &) const = default;
+};
+
+// The first rule that applies:
+// - below the area (y > height): the end keeps x and takes the bottom edge's y (height); the
+//   label goes to the bottom edge less 10;
+// - above the area (y < 0): the end keeps x and takes the top edge's y (0); the label goes to
+//   10 above the area;
+// - more than 10 pixels right of the area (x - 10 > width): the end is 10 pixels inside the
+//   right edge (width - 10) at y; the label's left is the area's width;
+// - otherwise the release point itself, also left of the area and up to 10 pixels right of it.
+// The label starts at left x - 10, top areaTop + y; the rules above move one of the two.
+LineEnd calibrationLineEnd(int x, int y, const ImageArea &area);
+
+// The colour a stored line is drawn in when it is drawn again: white would vanish on the
+// transparent drawing layer, so it becomes grey ($808080). Every other colour stays. Lines that
+// follow the mouse take the chosen colour as it is.
+TColor storedLineColor(TColor chosen);
+
+// What OK does with the window's state.
+enum class CalibrationOkOutcome {
+  NotReady,           // no complete line: nothing happens, no message
+  MissingSizeAndUnit, // both texts empty
+  MissingUnit,        // only the unit empty
+  MissingSize,        // only the real length empty
+  Confirm,            // show the welcome window, "Calibration done", then copy the pixel length
+};
+
+inline constexpr char kMessageMissingSizeAndUnit[] = "Please, enter size of the line and unit";
+inline constexpr char kMessageMissingUnit[] = "Please, enter the unit of measurement";
+inline constexpr char kMessageMissingSize[] = "Please, enter the size of the line";
+// Shown by the welcome window's BtnMessage, which OK clicks.
+inline constexpr char kMessageCalibrationDone[] = "Calibration done";
+
+// originSet and endSet are RadioButton1 and RadioButton2. Empty means the empty text; blanks
+// count as given. The real length need not be a number.
+CalibrationOkOutcome calibrationOkOutcome(bool originSet, bool endSet, const QString &realLength,
+                                          const QString &unit);
+// The message an outcome shows, empty for NotReady and Confirm.
+QString calibrationOkMessage(CalibrationOkOutcome outcome);
+
+// A distance of d displayed pixels in real units: d × real length ÷ pixel length, in extended
+// precision. The callers check CalibrationLineDrawn first; a pixel length of 0 gives an infinite
+// or undefined (NaN) result, never a trap.
+long double calibratedDistance(long double pixels, long double realLength, long double pixelLength);

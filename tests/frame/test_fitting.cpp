@@ -1,0 +1,187 @@
+// Fitting windows to the screen: scale factors, scaling arithmetic, small-screen button fonts
+// and the control-positions file.
+#include "app/frame/fitting.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kNone = 0; // no scaling on that screen
+
+struct ScreenCase {
+  int width, height;
+  int calibration, counting, sholl, welcome;
+};
+
+std::optional<int> expected(int factor) {
+  return factor == kNone ? std::nullopt : std::optional<int>(factor);
+}
+
+TEST(ScreenScaleFactor, EachWindowTakesItsOwnRowOfTheTable) {
+  const ScreenCase cases[] = {
+      {1024, 768, 80, 80, 80, kNone},
+      {1024, 600, 75, 75, 80, kNone}, // the Sholl window stays at 80 here
+      {1024, 480, 60, 60, 60, kNone},
+      {800, 600, 60, 60, 60, 70}, // the only screen the welcome window shrinks on
+      {1280, 1024, kNone, kNone, kNone, kNone},
+      // Exact matches only: near sizes and swapped sides change nothing.
+      {768, 1024, kNone, kNone, kNone, kNone},
+      {1024, 767, kNone, kNone, kNone, kNone},
+      {1366, 768, kNone, kNone, kNone, kNone},
+      {800, 480, kNone, kNone, kNone, kNone},
+  };
+  for (const ScreenCase &c : cases) {
+    SCOPED_TRACE(QString("%1 x %2").arg(c.width).arg(c.height).toStdString());
+    EXPECT_EQ(screenScaleFactor(FittedWindow::Calibration, c.width, c.height), expected(c.calibration));
+    EXPECT_EQ(screenScaleFactor(FittedWindow::CountingTool, c.width, c.height), expected(c.counting));
+    EXPECT_EQ(screenScaleFactor(FittedWindow::Sholl, c.width, c.height), expected(c.sholl));
+    EXPECT_EQ(screenScaleFactor(FittedWindow::Welcome, c.width, c.height), expected(c.welcome));
+  }
+}
+
+TEST(ScaleArithmetic, RoundsToNearestWithHalvesAwayFromZero) {
+  struct Case {
+    int value, m, d, result;
+  };
+  const Case cases[] = {
+      {853, 80, 100, 682},                                    // 682.4
+      {530, 75, 100, 398},                                    // 397.5
+      {12, 75, 100, 9},                                       // 9.0
+      {11, 60, 100, 7},                                       // 6.6
+      {-5, 75, 100, -4},                                      // -3.75
+      {-2, 75, 100, -2},                                      // -1.5
+      {0, 60, 100, 0},     {2000000000, 80, 100, 1600000000}, // no overflow on the way
+      {10, 80, 0, -1},                                        // no divisor
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(mulDiv(c.value, c.m, c.d), c.result);
+  }
+}
+
+TEST(ScaleArithmetic, ControlsThatTouchKeepTouching) {
+  // Two controls side by side, 10 wide each: scaling the right edge, not the width, keeps
+  // the first one's right edge on the second one's left edge.
+  const ControlBounds first = scaleControlBounds({10, 10, 10, 10}, 75, 100);
+  const ControlBounds second = scaleControlBounds({20, 10, 10, 10}, 75, 100);
+  EXPECT_EQ(first, (ControlBounds{8, 8, 7, 7}));
+  EXPECT_EQ(second, (ControlBounds{15, 8, 8, 7}));
+  EXPECT_EQ(first.left + first.width, second.left);
+
+  // The calibration window's image area on a 1024 x 600 screen.
+  EXPECT_EQ(scaleControlBounds({12, 164, 853, 530}, 75, 100), (ControlBounds{9, 123, 640, 398}));
+  EXPECT_EQ(scaleControlBounds({12, 164, 853, 530}, 100, 100), (ControlBounds{12, 164, 853, 530}));
+}
+
+TEST(ScaleArithmetic, FontSizesAndTheWindowsOwnSize) {
+  EXPECT_EQ(scaleFontSize(8, 75, 100), 6);
+  EXPECT_EQ(scaleFontSize(8, 60, 100), 5);        // 4.8
+  EXPECT_EQ(scaleFontSize(11, 80, 100), 9);       // 8.8
+  EXPECT_EQ(scaleClientSize(1066, 60, 100), 640); // 639.6
+  EXPECT_EQ(scaleClientSize(742, 60, 100), 445);  // 445.2
+}
+
+TEST(SmallScreenFonts, PassesByScreenHeight) {
+  EXPECT_TRUE(smallScreenFontPasses(1024).empty());
+  EXPECT_TRUE(smallScreenFontPasses(601).empty());
+  EXPECT_EQ(smallScreenFontPasses(600), (std::vector<ButtonFontPass>{{6, 6}}));
+  EXPECT_EQ(smallScreenFontPasses(481), (std::vector<ButtonFontPass>{{6, 6}}));
+  // The 6-point pass runs first, then the second pass replaces it.
+  EXPECT_EQ(smallScreenFontPasses(480), (std::vector<ButtonFontPass>{{6, 6}, {5, 4}}));
+  EXPECT_EQ(smallScreenFontPasses(200), (std::vector<ButtonFontPass>{{6, 6}, {5, 4}}));
+}
+
+TEST(SmallScreenFonts, OnlyTheExactButtonClassesChange) {
+  struct Case {
+    const char *className;
+    int height;
+    std::optional<int> size;
+  };
+  const Case cases[] = {
+      {"TButton", 1024, std::nullopt},
+      {"TBitBtn", 768, std::nullopt},
+      {"TButton", 600, 6},
+      {"TBitBtn", 600, 6},
+      {"TButton", 481, 6},
+      {"TBitBtn", 481, 6},
+      {"TButton", 480, 5},
+      {"TBitBtn", 480, 4},
+      {"TSpeedButton", 480, std::nullopt},
+      {"TLabel", 600, std::nullopt},
+      {"TEdit", 480, std::nullopt},
+      {"TPanel", 480, std::nullopt},
+      {"TRadioButton", 480, std::nullopt},
+      {"TButtonControl", 480, std::nullopt},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(QString("%1 at %2").arg(c.className).arg(c.height).toStdString());
+    EXPECT_EQ(smallScreenFontSize(c.className, c.height), c.size);
+  }
+}
+
+// A window's controls by name, looked up without regard to case like FindComponent.
+class ControlPositions : public ::testing::Test {
+protected:
+  QMap<QString, QPoint> controls{{"panelclose", {900, 10}}, {"btndata", {950, 40}}, {"image2", {12, 164}}};
+
+  std::vector<ControlMove> movesFor(const QString &iniText) {
+    const TMemIniFile ini = TMemIniFile::fromText(iniText);
+    return controlPositionMoves(ini, [this](const QString &name) -> std::optional<QPoint> {
+      const auto it = controls.constFind(name.toLower());
+      if (it == controls.constEnd())
+        return std::nullopt;
+      return *it;
+    });
+  }
+};
+
+TEST_F(ControlPositions, MissingKeysAndNonIntegersKeepTheCoordinate) {
+  struct Case {
+    const char *ini;
+    QPoint position;
+  };
+  const Case cases[] = {
+      {"[PanelClose]\nLeft=300\n", {300, 10}}, // Left only: the top stays
+      {"[PanelClose]\nTop=77\n", {900, 77}},   // Top only
+      {"[PanelClose]\nLeft=300\nTop=77\n", {300, 77}},
+      {"[PanelClose]\nLeft=abc\nTop=77\n", {900, 77}},  // not an integer
+      {"[PanelClose]\nLeft=12.5\nTop=\n", {900, 10}},   // neither is an integer
+      {"[PanelClose]\nLeft=-20\n", {-20, 10}},          // negative positions are taken
+      {"[PanelClose]\nWidth=5\nHeight=5\n", {900, 10}}, // other keys are ignored
+      {"[panelclose]\nleft=301\nTOP=78\n", {301, 78}},  // names without regard to case
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.ini);
+    const auto moves = movesFor(c.ini);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].position, c.position);
+  }
+}
+
+TEST_F(ControlPositions, SectionsWithoutAControlAreSkippedAndTheRestKeepFileOrder) {
+  const auto moves = movesFor("[Image2]\nLeft=20\nTop=170\n"
+                              "[NoSuchControl]\nLeft=1\nTop=1\n"
+                              "[OpenDialog1]\nLeft=1\n"
+                              "[PanelClose]\nLeft=400\n");
+  const std::vector<ControlMove> want{{"Image2", {20, 170}}, {"PanelClose", {400, 10}}};
+  EXPECT_EQ(moves, want);
+}
+
+TEST_F(ControlPositions, EmptyOrMissingFileMovesNothing) {
+  EXPECT_TRUE(movesFor("").empty());
+  EXPECT_TRUE(movesFor("; only a comment\n").empty());
+  const TMemIniFile missing(QStringLiteral("/nonexistent/folder/ctrl_pos.ini"));
+  EXPECT_TRUE(
+      controlPositionMoves(missing, [](const QString &) { return std::optional<QPoint>(QPoint()); }).empty());
+}
+
+TEST(ControlPositionsFile, NameAndWhenItIsRead) {
+  EXPECT_EQ(controlPositionsPath("/opt/morvane/"), "/opt/morvane/ctrl_pos.ini");
+  EXPECT_TRUE(controlPositionsApply(/*placementMode=*/true, /*dataWindowUp=*/false));
+  EXPECT_FALSE(controlPositionsApply(true, true));
+  EXPECT_FALSE(controlPositionsApply(false, false));
+  EXPECT_FALSE(controlPositionsApply(false, true));
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "support/fakes.h"
+
+int FakeMessageBoxes::show(const QString &text, const QString &caption, int flags) {
+  shown.push_back({text, caption, flags});
+  if (!answers.empty()) {
+    int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  return (flags & 0xF) == MB_OK ? IDOK : IDCANCEL;
+}
+
+QStringList FakeMessageBoxes::texts() const {
+  QStringList result;
+  for (const auto &m : shown)
+    result << m.text;
+  return result;
+}
+
+static bool takeAnswer(std::deque<QString> &answers, QString &fileName) {
+  if (answers.empty())
+    return false;
+  QString name = answers.front();
+  answers.pop_front();
+  if (name.isEmpty())
+    return false;
+  fileName = name;
+  return true;
+}
+
+bool FakeDialogs::open(const FileDialogRequest &request, QString &fileName) {
+  openRequests.push_back(request);
+  return takeAnswer(openAnswers, fileName);
+}
+
+bool FakeDialogs::save(const FileDialogRequest &request, QString &fileName) {
+  saveRequests.push_back(request);
+  return takeAnswer(saveAnswers, fileName);
+}
+
+bool FakeDialogs::choose(QColor &color) {
+  ++colorRequests;
+  if (colorAnswers.empty())
+    return false;
+  QColor answer = colorAnswers.front();
+  colorAnswers.pop_front();
+  if (!answer.isValid())
+    return false;
+  color = answer;
+  return true;
+}
+
+FakeSystem::FakeSystem() {
+  setMessageBoxes(&messages);
+  setFileDialogs(&dialogs);
+  setColorDialogs(&dialogs);
+  setScreenSeam(&screen);
+}
+
+FakeSystem::~FakeSystem() {
+  setMessageBoxes(nullptr);
+  setFileDialogs(nullptr);
+  setColorDialogs(nullptr);
+  setScreenSeam(nullptr);
+}

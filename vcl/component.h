@@ -1,0 +1,77 @@
+#pragma once
+// TComponent: the owner tree of a window's parts, with names and classic class names.
+#include "vcl/exception.h"
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+class TComponent;
+using TNotifyEvent = std::function<void(TComponent *Sender)>;
+
+// A value read from a form resource: a number, a text, an identifier, a set or a list of texts.
+struct DfmValue {
+  enum Kind { Number, String, Ident, Set, List, Binary } kind = Number;
+  long long number = 0;
+  double real = 0;
+  QString text;       // String and Ident
+  QStringList items;  // Set and List
+  bool isTrue() const { return kind == Ident && text.compare("True", Qt::CaseInsensitive) == 0; }
+  int toInt() const { return int(number); }
+};
+
+#define VCL_CLASS(name)                                                                                      \
+public:                                                                                                      \
+  QString ClassName() const override { return QStringLiteral(#name); }
+
+class TComponent {
+public:
+  explicit TComponent(TComponent *AOwner);
+  virtual ~TComponent();
+  TComponent(const TComponent &) = delete;
+  TComponent &operator=(const TComponent &) = delete;
+
+  virtual QString ClassName() const { return QStringLiteral("TComponent"); }
+  bool ClassNameIs(const QString &name) const { return ClassName().compare(name, Qt::CaseInsensitive) == 0; }
+
+  QString Name() const { return name_; }
+  void setName(const QString &name) { name_ = name; }
+  TComponent *Owner() const { return owner_; }
+  int ComponentCount() const { return int(components_.size()); }
+  TComponent *Components(int index) const { return components_.at(size_t(index)); }
+  // Finds an owned component by name without regard to case; nullptr when there is none.
+  TComponent *FindComponent(const QString &name) const;
+
+  // Finds an owned component that must exist with the given class; fails loudly otherwise,
+  // so that a renamed component in a form resource is caught when the window is built.
+  template <class T> T *findComponent(const QString &name) const {
+    TComponent *found = FindComponent(name);
+    if (!found)
+      throw std::logic_error(("component not found: " + name_ + "." + name).toStdString());
+    T *typed = dynamic_cast<T *>(found);
+    if (!typed)
+      throw std::logic_error(
+          ("component " + name + " has class " + found->ClassName() + ", not the one expected").toStdString());
+    return typed;
+  }
+
+  int Tag = 0;
+
+  // Sets a property read from a form resource; false when the name is unknown.
+  virtual bool setProperty(const QString &name, const DfmValue &value);
+  // Runs after every property of the form resource was set.
+  virtual void loaded() {}
+  // Takes a component nested inside this one in a form resource (a control into its parent,
+  // a menu item into its menu). False when this component holds no such children.
+  virtual bool adoptChild(TComponent *) { return false; }
+
+protected:
+  void removeComponent(TComponent *component);
+
+private:
+  QString name_;
+  TComponent *owner_ = nullptr;
+  std::vector<TComponent *> components_;
+  bool destroying_ = false;
+};

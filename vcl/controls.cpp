@@ -1,0 +1,410 @@
+#include "vcl/controls.h"
+#include "vcl/menus.h"
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+int MulDiv(int number, int numerator, int denominator) {
+  if (denominator == 0)
+    return -1;
+  long long product = (long long)number * numerator;
+  long long half = std::llabs(denominator) / 2;
+  long long q = (product >= 0) == (denominator > 0) ? (std::llabs(product) + half) / std::llabs(denominator)
+                                                    : -((std::llabs(product) + half) / std::llabs(denominator));
+  return int(q);
+}
+
+static TShiftState shiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
+  TShiftState s = 0;
+  if (mods & Qt::ShiftModifier)
+    s |= ssShift;
+  if (mods & Qt::AltModifier)
+    s |= ssAlt;
+  if (mods & Qt::ControlModifier)
+    s |= ssCtrl;
+  if (buttons & Qt::LeftButton)
+    s |= ssLeft;
+  if (buttons & Qt::RightButton)
+    s |= ssRight;
+  if (buttons & Qt::MiddleButton)
+    s |= ssMiddle;
+  return s;
+}
+
+static TMouseButton buttonOf(Qt::MouseButton b) {
+  switch (b) {
+  case Qt::RightButton:
+    return mbRight;
+  case Qt::MiddleButton:
+    return mbMiddle;
+  default:
+    return mbLeft;
+  }
+}
+
+// Turns the widget's mouse events into the control's events.
+class MouseFilter : public QObject {
+public:
+  explicit MouseFilter(TControl *control) : QObject(control->widget()), control_(control) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched != control_->widget())
+      return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto *me = static_cast<QMouseEvent *>(event);
+      TShiftState shift = shiftOf(me->modifiers(), me->buttons());
+      if (event->type() == QEvent::MouseButtonDblClick)
+        shift |= ssDouble;
+      QPoint p = me->position().toPoint();
+      vclGuard([&] { control_->mouseDown(buttonOf(me->button()), shift, p.x(), p.y()); });
+      if (event->type() == QEvent::MouseButtonDblClick && control_->OnDblClick)
+        vclGuard([&] { control_->OnDblClick(control_); });
+      return control_->consumesMouse();
+    }
+    case QEvent::MouseMove: {
+      auto *me = static_cast<QMouseEvent *>(event);
+      QPoint p = me->position().toPoint();
+      vclGuard([&] { control_->mouseMove(shiftOf(me->modifiers(), me->buttons()), p.x(), p.y()); });
+      return control_->consumesMouse();
+    }
+    case QEvent::MouseButtonRelease: {
+      auto *me = static_cast<QMouseEvent *>(event);
+      QPoint p = me->position().toPoint();
+      vclGuard([&] { control_->mouseUp(buttonOf(me->button()), shiftOf(me->modifiers(), me->buttons()), p.x(), p.y()); });
+      return control_->consumesMouse();
+    }
+    case QEvent::Enter:
+      if (control_->OnMouseEnter)
+        vclGuard([&] { control_->OnMouseEnter(control_); });
+      return false;
+    case QEvent::Leave:
+      if (control_->OnMouseLeave)
+        vclGuard([&] { control_->OnMouseLeave(control_); });
+      return false;
+    default:
+      return false;
+    }
+  }
+
+private:
+  TControl *control_;
+};
+
+TControl::TControl(TComponent *AOwner, QWidget *widget) : TComponent(AOwner), widget_(widget) {
+  font_.onChanged = [this] {
+    fontSet_ = true;
+    applyFont();
+  };
+  if (widget_) {
+    widget_->installEventFilter(new MouseFilter(this));
+    widget_->setMouseTracking(true);
+  }
+}
+
+TControl::~TControl() {
+  if (parent_)
+    parent_->removeControl(this);
+  if (widget_)
+    delete widget_.data();
+}
+
+void TControl::setParent(TWinControl *parent) {
+  if (parent_ == parent)
+    return;
+  if (parent_)
+    parent_->removeControl(this);
+  parent_ = parent;
+  if (widget_) {
+    widget_->setParent(parent ? parent->clientWidget() : nullptr);
+    widget_->setGeometry(left_, top_, width_, height_);
+    widget_->setVisible(visible_);
+  }
+  if (parent_) {
+    if (!fontSet_) {
+      font_.onChanged = nullptr;
+      font_.Assign(parent_->Font());
+      font_.onChanged = [this] {
+        fontSet_ = true;
+        applyFont();
+      };
+      applyFont();
+    }
+    parent_->insertControl(this);
+  }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  if (widget_)
+    widget_->setGeometry(left_, top_, width_, height_);
+}
+
+void TControl::setVisible(bool visible) {
+  visible_ = visible;
+  if (widget_)
+    widget_->setVisible(visible);
+}
+
+void TControl::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (widget_)
+    widget_->setEnabled(enabled);
+}
+
+void TControl::setCaption(const QString &caption) { caption_ = caption; }
+
+void TControl::setColor(TColor color) {
+  color_ = color;
+  applyColor();
+}
+
+void TControl::applyColor() {}
+
+void TControl::applyFont() {
+  if (!widget_)
+    return;
+  widget_->setFont(font_.toQFont());
+  QPalette pal = widget_->palette();
+  QColor c = toQColor(font_.Color());
+  pal.setColor(QPalette::WindowText, c);
+  pal.setColor(QPalette::ButtonText, c);
+  pal.setColor(QPalette::Text, c);
+  widget_->setPalette(pal);
+}
+
+void TControl::setCursor(TCursor cursor) {
+  cursor_ = cursor;
+  if (!widget_)
+    return;
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  switch (cursor) {
+  case crCross:
+    shape = Qt::CrossCursor;
+    break;
+  case crIBeam:
+    shape = Qt::IBeamCursor;
+    break;
+  case crSizeNESW:
+    shape = Qt::SizeBDiagCursor;
+    break;
+  case crSizeAll:
+    shape = Qt::SizeAllCursor;
+    break;
+  case crHandPoint:
+    shape = Qt::PointingHandCursor;
+    break;
+  case crHourGlass:
+    shape = Qt::WaitCursor;
+    break;
+  default:
+    break;
+  }
+  widget_->setCursor(shape);
+}
+
+void TControl::Click() {
+  if (OnClick)
+    OnClick(this);
+}
+
+void TControl::ScaleBy(int M, int D) {
+  int l = MulDiv(left_, M, D), t = MulDiv(top_, M, D);
+  int w = MulDiv(left_ + width_, M, D) - l, h = MulDiv(top_ + height_, M, D) - t;
+  SetBounds(l, t, w, h);
+  font_.setSize(MulDiv(font_.Size(), M, D));
+}
+
+void TControl::BringToFront() {
+  if (!parent_) {
+    if (widget_) {
+      widget_->raise();
+      widget_->activateWindow();
+    }
+    return;
+  }
+  auto &list = parent_->controls_;
+  list.erase(std::find(list.begin(), list.end(), this));
+  list.push_back(this);
+  parent_->restack();
+}
+
+void TControl::SendToBack() {
+  if (!parent_)
+    return;
+  auto &list = parent_->controls_;
+  list.erase(std::find(list.begin(), list.end(), this));
+  list.insert(list.begin(), this);
+  parent_->restack();
+}
+
+QPoint TControl::ScreenToClient(const QPoint &p) const { return widget_ ? widget_->mapFromGlobal(p) : p; }
+QPoint TControl::ClientToScreen(const QPoint &p) const { return widget_ ? widget_->mapToGlobal(p) : p; }
+
+void TControl::mouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft)
+    pressed_ = true;
+  if (OnMouseDown)
+    OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::mouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove)
+    OnMouseMove(this, shift, x, y);
+}
+
+void TControl::mouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  bool wasPressed = pressed_ && button == mbLeft;
+  if (button == mbLeft)
+    pressed_ = false;
+  if (OnMouseUp)
+    OnMouseUp(this, button, shift, x, y);
+  if (button == mbRight && PopupMenu) {
+    QPoint global = ClientToScreen(QPoint(x, y));
+    PopupMenu->Popup(global.x(), global.y());
+  }
+  if (wasPressed && clicksOnRelease() && x >= 0 && y >= 0 && x < width_ && y < height_)
+    Click();
+}
+
+static bool applyBool(const DfmValue &v) { return v.isTrue(); }
+
+bool TControl::setProperty(const QString &name, const DfmValue &value) {
+  auto is = [&](const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+  if (is("Left"))
+    setLeft(value.toInt());
+  else if (is("Top"))
+    setTop(value.toInt());
+  else if (is("Width"))
+    setWidth(value.toInt());
+  else if (is("Height"))
+    setHeight(value.toInt());
+  else if (is("ClientWidth"))
+    setClientWidth(value.toInt());
+  else if (is("ClientHeight"))
+    setClientHeight(value.toInt());
+  else if (is("Caption") || is("Text"))
+    setCaption(value.text);
+  else if (is("Visible"))
+    setVisible(applyBool(value));
+  else if (is("Enabled"))
+    setEnabled(applyBool(value));
+  else if (is("Color")) {
+    TColor c;
+    if (colorFromText(value.kind == DfmValue::Number ? QString::number(value.number) : value.text, c))
+      setColor(c);
+  } else if (is("Font.Name"))
+    Font().setName(value.text);
+  else if (is("Font.Height"))
+    Font().setHeight(value.toInt());
+  else if (is("Font.Size"))
+    Font().setSize(value.toInt());
+  else if (is("Font.Color")) {
+    TColor c;
+    if (colorFromText(value.kind == DfmValue::Number ? QString::number(value.number) : value.text, c))
+      Font().setColor(c);
+  } else if (is("Font.Style")) {
+    int style = 0;
+    for (const QString &s : value.items) {
+      if (s == "fsBold")
+        style |= fsBold;
+      else if (s == "fsItalic")
+        style |= fsItalic;
+      else if (s == "fsUnderline")
+        style |= fsUnderline;
+      else if (s == "fsStrikeOut")
+        style |= fsStrikeOut;
+    }
+    Font().setStyle(style);
+  } else if (is("Cursor")) {
+    static const std::pair<const char *, TCursor> cursors[] = {
+        {"crDefault", crDefault}, {"crArrow", crArrow},       {"crCross", crCross},       {"crIBeam", crIBeam},
+        {"crSizeNESW", crSizeNESW}, {"crSizeAll", crSizeAll}, {"crHandPoint", crHandPoint}, {"crHourGlass", crHourGlass}};
+    for (const auto &[n, c] : cursors)
+      if (value.text == QLatin1String(n))
+        setCursor(c);
+  } else if (is("Hint"))
+    Hint = value.text;
+  else if (is("ShowHint"))
+    ShowHint = applyBool(value);
+  else if (is("Font.Charset") || is("ParentFont") || is("ParentColor") || is("TabOrder") || is("TabStop") ||
+           is("ParentShowHint") || is("Font.Pitch") || is("Margins.Left") || is("Margins.Top") ||
+           is("Margins.Right") || is("Margins.Bottom") || is("ExplicitLeft") || is("ExplicitTop") ||
+           is("ExplicitWidth") || is("ExplicitHeight") || is("Anchors") || is("Align") || is("DoubleBuffered") ||
+           is("ParentBackground") || is("ParentDoubleBuffered") || is("StyleElements") || is("Constraints.MinWidth") ||
+           is("Constraints.MinHeight"))
+    return true;
+  else
+    return TComponent::setProperty(name, value);
+  return true;
+}
+
+TWinControl::TWinControl(TComponent *AOwner, QWidget *widget) : TControl(AOwner, widget) {}
+
+TWinControl::~TWinControl() {
+  for (TControl *c : controls_)
+    c->parent_ = nullptr;
+}
+
+void TWinControl::insertControl(TControl *control) {
+  controls_.push_back(control);
+  restack();
+}
+
+void TWinControl::removeControl(TControl *control) {
+  auto it = std::find(controls_.begin(), controls_.end(), control);
+  if (it != controls_.end())
+    controls_.erase(it);
+}
+
+void TWinControl::restack() {
+  // Graphic controls first (lowest), then windowed ones, each tier in list order.
+  for (TControl *c : controls_)
+    if (!c->isWindowed() && c->widget())
+      c->widget()->raise();
+  for (TControl *c : controls_)
+    if (c->isWindowed() && c->widget())
+      c->widget()->raise();
+}
+
+TControl *TWinControl::ControlAtPos(const QPoint &pos, bool allowDisabled) const {
+  // Windowed controls lie above graphic ones; within a tier the later one is on top.
+  for (int tier = 0; tier < 2; ++tier)
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+      TControl *c = *it;
+      if (c->isWindowed() != (tier == 0))
+        continue;
+      if (!c->Visible() || (!allowDisabled && !c->Enabled()))
+        continue;
+      if (QRect(c->Left(), c->Top(), c->Width(), c->Height()).contains(pos))
+        return c;
+    }
+  return nullptr;
+}
+
+void TWinControl::ScaleBy(int M, int D) {
+  TControl::ScaleBy(M, D);
+  for (TControl *c : controls_)
+    c->ScaleBy(M, D);
+}
+
+void TWinControl::SetFocus() {
+  if (widget())
+    widget()->setFocus();
+}
+
+bool TWinControl::Focused() const { return widget() && widget()->hasFocus(); }
+
+bool TWinControl::adoptChild(TComponent *child) {
+  auto *control = dynamic_cast<TControl *>(child);
+  if (!control)
+    return false;
+  control->setParent(this);
+  return true;
+}

@@ -1,0 +1,162 @@
+#pragma once
+// TControl and TWinControl: a component with absolute geometry over one Qt widget.
+#include "vcl/colors.h"
+#include "vcl/component.h"
+#include "vcl/font.h"
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class TWinControl;
+class TPopupMenu;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TShiftStateFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+using TShiftState = int;
+using TMouseEvent = std::function<void(TComponent *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TComponent *Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = std::function<void(TComponent *Sender, int &Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(TComponent *Sender, QChar &Key)>;
+
+enum TCursor { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeAll = -22,
+               crHandPoint = -21, crHourGlass = -11 };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// Runs a piece of a handler at the boundary of Qt's event dispatch: an exception is shown by
+// the application object and goes no further.
+void vclGuard(const std::function<void()> &action);
+
+class TControl : public TComponent {
+  friend class TWinControl;
+  VCL_CLASS(TControl)
+public:
+  TControl(TComponent *AOwner, QWidget *widget);
+  ~TControl() override;
+
+  QWidget *widget() const { return widget_; }
+  TWinControl *Parent() const { return parent_; }
+  virtual void setParent(TWinControl *parent);
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void setLeft(int v) { SetBounds(v, top_, width_, height_); }
+  void setTop(int v) { SetBounds(left_, v, width_, height_); }
+  void setWidth(int v) { SetBounds(left_, top_, v, height_); }
+  void setHeight(int v) { SetBounds(left_, top_, width_, v); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  int ClientWidth() const { return clientSize().width(); }
+  int ClientHeight() const { return clientSize().height(); }
+  virtual void setClientWidth(int v) { setWidth(v); }
+  virtual void setClientHeight(int v) { setHeight(v); }
+
+  bool Visible() const { return visible_; }
+  virtual void setVisible(bool visible);
+  void Show() { setVisible(true); }
+  void Hide() { setVisible(false); }
+  bool Enabled() const { return enabled_; }
+  virtual void setEnabled(bool enabled);
+
+  virtual QString Caption() const { return caption_; }
+  virtual void setCaption(const QString &caption);
+  QString Text() const { return Caption(); }
+  void setText(const QString &text) { setCaption(text); }
+
+  TFont &Font() { return font_; }
+  const TFont &Font() const { return font_; }
+  TColor Color() const { return color_; }
+  virtual void setColor(TColor color);
+  TCursor Cursor() const { return cursor_; }
+  void setCursor(TCursor cursor);
+  QString Hint;
+  bool ShowHint = false;
+  TPopupMenu *PopupMenu = nullptr;
+
+  // Runs OnClick, also for a hidden, covered or disabled control.
+  virtual void Click();
+  // Multiplies position, size and font by M/D, as the classic ScaleBy does.
+  virtual void ScaleBy(int M, int D);
+  void BringToFront();
+  void SendToBack();
+  // Graphic controls (labels, images, speed buttons) stay below windowed siblings.
+  virtual bool isWindowed() const { return true; }
+  // Whether a press and release on the control makes a click (buttons click through Qt).
+  virtual bool clicksOnRelease() const { return true; }
+  // Whether the control's own widget should not see the mouse events (images, panels).
+  virtual bool consumesMouse() const { return false; }
+  QPoint ScreenToClient(const QPoint &p) const;
+  QPoint ClientToScreen(const QPoint &p) const;
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+
+  bool setProperty(const QString &name, const DfmValue &value) override;
+
+  // Event-filter entry points, also used by tests to press on a control at a point.
+  void mouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void mouseMove(TShiftState shift, int x, int y);
+  void mouseUp(TMouseButton button, TShiftState shift, int x, int y);
+
+protected:
+  virtual QSize clientSize() const { return {width_, height_}; }
+  virtual void applyFont();
+  virtual void applyColor();
+  // Where a child control's widget goes (a form's client area, a panel itself).
+  bool fontSet_ = false;
+
+private:
+  friend class MouseFilter;
+  QPointer<QWidget> widget_;
+  TWinControl *parent_ = nullptr;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  QString caption_;
+  TFont font_;
+  TColor color_ = clBtnFace;
+  TCursor cursor_ = crDefault;
+  bool pressed_ = false;
+};
+
+class TWinControl : public TControl {
+  VCL_CLASS(TWinControl)
+public:
+  TWinControl(TComponent *AOwner, QWidget *widget);
+  ~TWinControl() override;
+  int ControlCount() const { return int(controls_.size()); }
+  TControl *Controls(int index) const { return controls_.at(size_t(index)); }
+  // The widget that holds the children's widgets.
+  virtual QWidget *clientWidget() const { return widget(); }
+  // The top-most visible child control at a client point; nullptr when none.
+  TControl *ControlAtPos(const QPoint &pos, bool allowDisabled = true) const;
+  void ScaleBy(int M, int D) override;
+  bool adoptChild(TComponent *child) override;
+  void SetFocus();
+  bool Focused() const;
+  TKeyEvent OnKeyDown;
+  TKeyPressEvent OnKeyPress;
+
+private:
+  friend class TControl;
+  void insertControl(TControl *control);
+  void removeControl(TControl *control);
+  void restack();
+  std::vector<TControl *> controls_;
+};
+
+// A control drawn on its parent without a window of its own.
+class TGraphicControl : public TControl {
+  VCL_CLASS(TGraphicControl)
+public:
+  using TControl::TControl;
+  bool isWindowed() const override { return false; }
+};
+
+// Integer scaling with rounding half away from zero, as MulDiv.
+int MulDiv(int number, int numerator, int denominator);

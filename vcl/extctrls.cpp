@@ -1,0 +1,205 @@
+#include "vcl/extctrls.h"
+#include <QPainter>
+#include <QTimer>
+
+static bool is(const QString &name, const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; }
+
+class PanelWidget : public QWidget {
+public:
+  explicit PanelWidget(TPanel *panel) : panel_(panel) { setAutoFillBackground(true); }
+  void detach() { panel_ = nullptr; }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    if (!panel_)
+      return;
+    QPainter p(this);
+    QRect r = rect();
+    if (panel_->bevelOuter_ != bvNone) {
+      QColor light(255, 255, 255), dark(160, 160, 160);
+      if (panel_->bevelOuter_ == bvLowered)
+        std::swap(light, dark);
+      p.setPen(light);
+      p.drawLine(r.topLeft(), r.topRight());
+      p.drawLine(r.topLeft(), r.bottomLeft());
+      p.setPen(dark);
+      p.drawLine(r.bottomLeft(), r.bottomRight());
+      p.drawLine(r.topRight(), r.bottomRight());
+    }
+    if (!panel_->Caption().isEmpty()) {
+      p.setFont(panel_->Font().toQFont());
+      p.setPen(toQColor(panel_->Font().Color()));
+      Qt::Alignment h = panel_->Alignment == taLeftJustify    ? Qt::AlignLeft
+                        : panel_->Alignment == taRightJustify ? Qt::AlignRight
+                                                              : Qt::AlignHCenter;
+      p.drawText(r.adjusted(2, 2, -2, -2), int(h | Qt::AlignVCenter), panel_->Caption());
+    }
+  }
+
+private:
+  TPanel *panel_;
+};
+
+TPanel::TPanel(TComponent *AOwner) : TWinControl(AOwner, new PanelWidget(this)) { setColor(clBtnFace); }
+
+void TPanel::setCaption(const QString &caption) {
+  TControl::setCaption(caption);
+  widget()->update();
+}
+
+void TPanel::setBevelOuter(TBevelCut bevel) {
+  bevelOuter_ = bevel;
+  widget()->update();
+}
+
+void TPanel::applyColor() {
+  QPalette pal = widget()->palette();
+  pal.setColor(QPalette::Window, toQColor(Color()));
+  widget()->setPalette(pal);
+}
+
+bool TPanel::setProperty(const QString &name, const DfmValue &value) {
+  if (is(name, "BevelOuter")) {
+    setBevelOuter(value.text == "bvNone" ? bvNone : value.text == "bvLowered" ? bvLowered : bvRaised);
+    return true;
+  }
+  if (is(name, "Alignment")) {
+    Alignment = value.text == "taLeftJustify" ? taLeftJustify : value.text == "taRightJustify" ? taRightJustify : taCenter;
+    return true;
+  }
+  if (is(name, "BevelInner") || is(name, "BevelWidth") || is(name, "BorderWidth") || is(name, "BorderStyle") ||
+      is(name, "ShowCaption") || is(name, "FullRepaint") || is(name, "Locked") || is(name, "VerticalAlignment"))
+    return true;
+  return TWinControl::setProperty(name, value);
+}
+
+TGroupBox::TGroupBox(TComponent *AOwner) : TPanel(AOwner) { setBevelOuter(bvLowered); }
+
+// ---- TImage ----
+
+class ImageWidget : public QWidget {
+public:
+  explicit ImageWidget(TImage *image) : image_(image) {}
+  void detach() { image_ = nullptr; }
+  void pictureChanged() {
+    maskDirty_ = true;
+    update();
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    if (!image_ || !image_->picture_.HasGraphic())
+      return;
+    const QImage *src = &image_->picture_.image();
+    if (src->isNull())
+      return;
+    if (image_->Transparent) {
+      if (maskDirty_) {
+        // Pure white becomes transparent; every other colour stays opaque.
+        masked_ = src->convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < masked_.height(); ++y) {
+          auto *row = reinterpret_cast<QRgb *>(masked_.scanLine(y));
+          for (int x = 0; x < masked_.width(); ++x)
+            if ((row[x] & 0xFFFFFF) == 0xFFFFFF)
+              row[x] = 0;
+        }
+        maskDirty_ = false;
+      }
+      src = &masked_;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    QRect target(0, 0, src->width(), src->height());
+    if (image_->Stretch) {
+      target = rect();
+      if (image_->Proportional) {
+        QSize s = src->size().scaled(size(), Qt::KeepAspectRatio);
+        target = QRect(QPoint(0, 0), s);
+        if (image_->Center)
+          target.moveCenter(rect().center());
+      }
+    } else if (image_->Center) {
+      target.moveCenter(rect().center());
+    }
+    p.drawImage(target, *src);
+  }
+
+private:
+  TImage *image_;
+  QImage masked_;
+  bool maskDirty_ = true;
+};
+
+TImage::TImage(TComponent *AOwner) : TGraphicControl(AOwner, new ImageWidget(this)) {
+  picture_.onChanged = [this] { Invalidate(); };
+}
+
+void TImage::Invalidate() {
+  if (widget())
+    static_cast<ImageWidget *>(widget())->pictureChanged();
+}
+
+TCanvas &TImage::Canvas() {
+  if (!picture_.HasGraphic() || picture_.graphicKind() != TPicture::BitmapKind) {
+    if (picture_.HasGraphic())
+      throw EInvalidOperation("Can only modify an image if it contains a bitmap");
+    TBitmap &bmp = picture_.Bitmap();
+    bmp.SetSize(Width(), Height());
+  }
+  return picture_.Bitmap().Canvas();
+}
+
+bool TImage::setProperty(const QString &name, const DfmValue &value) {
+  if (is(name, "Stretch"))
+    Stretch = value.isTrue();
+  else if (is(name, "Center"))
+    Center = value.isTrue();
+  else if (is(name, "Proportional"))
+    Proportional = value.isTrue();
+  else if (is(name, "Transparent"))
+    Transparent = value.isTrue();
+  else if (is(name, "Picture.Data") || is(name, "AutoSize") || is(name, "IncrementalDisplay"))
+    return true;
+  else
+    return TGraphicControl::setProperty(name, value);
+  return true;
+}
+
+// ---- TTimer ----
+
+TTimer::TTimer(TComponent *AOwner) : TComponent(AOwner), timer_(new QTimer) {
+  QObject::connect(timer_, &QTimer::timeout, [this] {
+    if (OnTimer)
+      vclGuard([this] { OnTimer(this); });
+  });
+  update();
+}
+
+TTimer::~TTimer() { delete timer_; }
+
+void TTimer::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  update();
+}
+
+void TTimer::setInterval(int ms) {
+  interval_ = ms;
+  update();
+}
+
+void TTimer::update() {
+  if (enabled_ && interval_ > 0)
+    timer_->start(interval_);
+  else
+    timer_->stop();
+}
+
+bool TTimer::setProperty(const QString &name, const DfmValue &value) {
+  if (is(name, "Enabled"))
+    setEnabled(value.isTrue());
+  else if (is(name, "Interval"))
+    setInterval(value.toInt());
+  else
+    return TComponent::setProperty(name, value);
+  return true;
+}

@@ -1,0 +1,300 @@
+#include "vcl/forms.h"
+#include "vcl/dfm.h"
+#include "vcl/menus.h"
+#include "vcl/os/seams.h"
+#include "vcl/register.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+TApplication *Application = nullptr;
+static TScreen theScreen;
+TScreen *Screen = &theScreen;
+
+void vclGuard(const std::function<void()> &action) {
+  try {
+    action();
+  } catch (const std::exception &e) {
+    if (Application)
+      Application->ShowException(e);
+    else
+      qWarning("unhandled exception: %s", e.what());
+  } catch (...) {
+    if (Application)
+      Application->ShowException(Exception(QString()));
+  }
+}
+
+class FormWidget : public QWidget {
+public:
+  explicit FormWidget(TForm *form) : form_(form) { setAttribute(Qt::WA_DeleteOnClose, false); }
+  void detach() { form_ = nullptr; }
+
+protected:
+  void showEvent(QShowEvent *event) override {
+    QWidget::showEvent(event);
+    if (form_ && !event->spontaneous())
+      vclGuard([&] { form_->widgetShown(); });
+  }
+  void closeEvent(QCloseEvent *event) override {
+    // The form decides: its Close hides it or ends the program.
+    event->ignore();
+    if (form_)
+      vclGuard([&] { form_->widgetCloseRequested(); });
+  }
+  void keyPressEvent(QKeyEvent *event) override {
+    if (!form_ || !form_->widgetKey(event))
+      QWidget::keyPressEvent(event);
+  }
+
+private:
+  TForm *form_;
+};
+
+TForm::TForm(TComponent *AOwner, const QString &resourceName)
+    : TWinControl(AOwner, new FormWidget(this)), form_(static_cast<FormWidget *>(widget())) {
+  registerStandardComponents();
+  client_ = new QWidget(form_);
+  client_->setObjectName("client");
+  form_->setAttribute(Qt::WA_QuitOnClose, false);
+  setColor(clBtnFace);
+  Font().setName("Tahoma");
+  Font().setHeight(-11);
+  fontSet_ = false;
+  if (!resourceName.isEmpty())
+    loadFormResource(this, ":/forms/" + resourceName + ".dfm");
+  form_->setObjectName(Name());
+  loading_ = false;
+}
+
+TForm::~TForm() {
+  form_->detach();
+  form_->hide();
+}
+
+void TForm::finishCreate() {
+  if (OnCreate)
+    vclGuard([&] { OnCreate(this); });
+  if (designVisible_)
+    vclGuard([&] { Show(); });
+}
+
+void TForm::setCaption(const QString &caption) {
+  TControl::setCaption(caption);
+  form_->setWindowTitle(caption);
+}
+
+void TForm::placeOnFirstShow() {
+  if (placed_)
+    return;
+  placed_ = true;
+  if (Position == poScreenCenter || Position == poDesktopCenter || Position == poMainFormCenter ||
+      Position == poOwnerFormCenter) {
+    int l = (Screen->Width() - Width()) / 2, t = (Screen->Height() - Height()) / 2;
+    SetBounds(std::max(0, l), std::max(0, t), Width(), Height());
+  }
+}
+
+void TForm::setVisible(bool visible) {
+  if (loading_) {
+    designVisible_ = visible;
+    return;
+  }
+  bool wasVisible = form_->isVisible();
+  TControl::setVisible(visible);
+  if (visible) {
+    if (!wasVisible)
+      placeOnFirstShow();
+    if (windowState_ == wsMaximized)
+      form_->showMaximized();
+    else
+      form_->show();
+    form_->raise();
+    form_->activateWindow();
+  } else {
+    form_->hide();
+    if (wasVisible && OnHide)
+      OnHide(this);
+  }
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
+  int menuHeight = 0;
+  if (menu_ && menu_->menuBar()) {
+    menuHeight = menu_->menuBar()->sizeHint().height();
+    menu_->menuBar()->setGeometry(0, 0, width, menuHeight);
+  }
+  client_->setGeometry(0, menuHeight, width, std::max(0, height - menuHeight));
+}
+
+QSize TForm::clientSize() const { return client_->size(); }
+
+void TForm::setClientWidth(int v) { setWidth(v); }
+
+void TForm::setClientHeight(int v) {
+  int menuHeight = menu_ && menu_->menuBar() ? menu_->menuBar()->sizeHint().height() : 0;
+  setHeight(v + menuHeight);
+}
+
+void TForm::setColor(TColor color) { TControl::setColor(color); }
+
+void TForm::applyColor() {
+  QPalette pal = client_->palette();
+  pal.setColor(QPalette::Window, toQColor(Color()));
+  client_->setPalette(pal);
+  client_->setAutoFillBackground(true);
+  form_->setPalette(pal);
+  form_->setAutoFillBackground(true);
+}
+
+void TForm::ScaleBy(int M, int D) {
+  // A form keeps its place; its client size, font and controls scale.
+  int w = MulDiv(ClientWidth(), M, D), h = MulDiv(ClientHeight(), M, D);
+  Font().setSize(MulDiv(Font().Size(), M, D));
+  for (int i = 0; i < ControlCount(); ++i)
+    Controls(i)->ScaleBy(M, D);
+  setClientWidth(w);
+  setClientHeight(h);
+}
+
+void TForm::setWindowState(TWindowState state) {
+  windowState_ = state;
+  if (loading_ || !form_->isVisible())
+    return;
+  if (state == wsMaximized)
+    form_->showMaximized();
+  else if (state == wsMinimized)
+    form_->showMinimized();
+  else
+    form_->showNormal();
+}
+
+void TForm::setMenu(TMainMenu *menu) {
+  // The menu bar takes its room above the client area, which keeps its size.
+  int client = ClientHeight();
+  menu_ = menu;
+  if (menu_)
+    menu_->attachTo(form_);
+  setClientHeight(client);
+}
+
+void TForm::Close() {
+  bool canClose = true;
+  if (OnCloseQuery)
+    OnCloseQuery(this, canClose);
+  if (!canClose)
+    return;
+  bool isMain = Application && Application->MainForm() == this;
+  TCloseAction action = isMain ? caFree : caHide;
+  if (OnClose)
+    OnClose(this, action);
+  if (action == caNone)
+    return;
+  if (isMain) {
+    Hide();
+    Application->Terminate();
+  } else if (action == caMinimize) {
+    form_->showMinimized();
+  } else {
+    Hide();
+  }
+}
+
+void TForm::widgetShown() {
+  if (OnShow)
+    OnShow(this);
+}
+
+void TForm::widgetCloseRequested() { Close(); }
+
+bool TForm::widgetKey(QKeyEvent *) { return false; }
+
+bool TForm::setProperty(const QString &name, const DfmValue &value) {
+  auto is = [&](const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+  if (is("Position")) {
+    static const std::pair<const char *, TPosition> positions[] = {
+        {"poDesigned", poDesigned},           {"poDefault", poDefault},
+        {"poScreenCenter", poScreenCenter},   {"poDesktopCenter", poDesktopCenter},
+        {"poMainFormCenter", poMainFormCenter}, {"poOwnerFormCenter", poOwnerFormCenter}};
+    for (const auto &[n, p] : positions)
+      if (value.text == QLatin1String(n))
+        Position = p;
+    return true;
+  }
+  if (is("WindowState")) {
+    setWindowState(value.text == "wsMaximized" ? wsMaximized : value.text == "wsMinimized" ? wsMinimized : wsNormal);
+    return true;
+  }
+  if (is("Menu")) {
+    setMenu(findComponent<TMainMenu>(value.text));
+    return true;
+  }
+  if (is("KeyPreview")) {
+    KeyPreview = value.isTrue();
+    return true;
+  }
+  if (is("BorderStyle") || is("BorderIcons") || is("OldCreateOrder") || is("PixelsPerInch") ||
+      is("TextHeight") || is("Scaled") || is("Icon.Data") || is("FormStyle") || is("AutoScroll") ||
+      is("HorzScrollBar.Visible") || is("VertScrollBar.Visible"))
+    return true;
+  return TWinControl::setProperty(name, value);
+}
+
+void TForm::loaded() {}
+
+// ---- TApplication ----
+
+TApplication::TApplication() : TComponent(nullptr) {
+  Application = this;
+  installFontSubstitutes();
+  if (qApp)
+    qApp->setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication() {
+  // Every window goes with the application object, without further questions.
+  while (ComponentCount() > 0)
+    delete Components(ComponentCount() - 1);
+  if (Application == this)
+    Application = nullptr;
+}
+
+void TApplication::Initialize() { terminated_ = false; }
+
+void TApplication::Run() {
+  if (mainForm_)
+    vclGuard([&] { mainForm_->Show(); });
+  if (terminated_)
+    return;
+  running_ = true;
+  QApplication::exec();
+  running_ = false;
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::quit();
+}
+
+void TApplication::ShowException(const std::exception &e) {
+  QString text;
+  if (auto *ex = dynamic_cast<const Exception *>(&e))
+    text = ex->Message;
+  else
+    text = QString::fromUtf8(e.what());
+  messageBoxes().show(text, "Morvane", MB_OK | MB_ICONERROR);
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+int TApplication::MessageBox(const QString &text, const QString &caption, int flags) {
+  return messageBoxes().show(text, caption, flags);
+}
+
+int TScreen::Width() const { return screenSeam().size().width(); }
+int TScreen::Height() const { return screenSeam().size().height(); }
+
+void ShowMessage(const QString &text) { messageBoxes().show(text, "Morvane", MB_OK); }

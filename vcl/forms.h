@@ -1,0 +1,118 @@
+#pragma once
+// TForm, TApplication and TScreen.
+#include "vcl/controls.h"
+#include <QMenuBar>
+#include <QWidget>
+
+class TMainMenu;
+
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+using TCloseEvent = std::function<void(TComponent *Sender, TCloseAction &Action)>;
+using TCloseQueryEvent = std::function<void(TComponent *Sender, bool &CanClose)>;
+
+class FormWidget;
+
+class TForm : public TWinControl {
+  VCL_CLASS(TForm)
+public:
+  // Builds the form's components from the resource ":/forms/<resourceName>.dfm".
+  TForm(TComponent *AOwner, const QString &resourceName);
+  ~TForm() override;
+
+  QWidget *clientWidget() const override { return client_; }
+  void setCaption(const QString &caption) override;
+  void setVisible(bool visible) override;
+  void SetBounds(int left, int top, int width, int height) override;
+  void setClientWidth(int v) override;
+  void setClientHeight(int v) override;
+  void setColor(TColor color) override;
+  void ScaleBy(int M, int D) override;
+
+  // Close as the classic form does: OnCloseQuery, OnClose, then hide (or end the program for
+  // the main form).
+  void Close();
+  TPosition Position = poDesigned;
+  TWindowState WindowState() const { return windowState_; }
+  void setWindowState(TWindowState state);
+  TMainMenu *Menu() const { return menu_; }
+  void setMenu(TMainMenu *menu);
+  // Sees every key before the focused control.
+  bool KeyPreview = false;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnActivate;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+
+  bool setProperty(const QString &name, const DfmValue &value) override;
+  void loaded() override;
+
+  // Called by FormWidget.
+  void widgetShown();
+  void widgetCloseRequested();
+  bool widgetKey(QKeyEvent *event);
+
+protected:
+  // Runs OnCreate (an exception is shown and the window is created all the same), then shows
+  // the form when its resource made it visible. Each form's constructor calls this last.
+  void finishCreate();
+  QSize clientSize() const override;
+  void applyColor() override;
+
+private:
+  void placeOnFirstShow();
+  FormWidget *form_;
+  QWidget *client_;
+  TMainMenu *menu_ = nullptr;
+  TWindowState windowState_ = wsNormal;
+  bool designVisible_ = false;
+  bool loading_ = true;
+  bool placed_ = false;
+};
+
+class TApplication : public TComponent {
+  VCL_CLASS(TApplication)
+public:
+  TApplication();
+  ~TApplication() override;
+  void Initialize();
+  bool MainFormOnTaskBar = false;
+  QString Title;
+  TForm *MainForm() const { return mainForm_; }
+
+  template <class T> void CreateForm(T *&reference) {
+    T *form = new T(this);
+    reference = form;
+    if (!mainForm_)
+      mainForm_ = form;
+  }
+  // Shows the main form and processes messages until Terminate.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  void ShowException(const std::exception &e);
+  void ProcessMessages();
+  // A message box titled as given, without an owner window.
+  int MessageBox(const QString &text, const QString &caption, int flags);
+
+private:
+  TForm *mainForm_ = nullptr;
+  bool terminated_ = false;
+  bool running_ = false;
+};
+
+extern TApplication *Application;
+
+class TScreen {
+public:
+  int Width() const;
+  int Height() const;
+};
+extern TScreen *Screen;
+
+// The platform's plain message box: text, the program's title, an OK button.
+void ShowMessage(const QString &text);

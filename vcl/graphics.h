@@ -1,0 +1,126 @@
+#pragma once
+// TBitmap, TPicture and TCanvas: pictures as bitmaps with reachable rows, drawing with the
+// pen modes the windows use and the classic rules for which pixels a shape covers.
+#include "vcl/colors.h"
+#include "vcl/font.h"
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <memory>
+
+enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit };
+enum TPenMode { pmCopy, pmNotXor, pmXor, pmNot };
+enum TPenStyle { psSolid, psDash, psDot, psClear };
+enum TBrushStyle { bsSolid, bsClear };
+
+class TCanvas;
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  TPenMode Mode = pmCopy;
+  TPenStyle Style = psSolid;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
+};
+
+class TBitmap {
+public:
+  TBitmap();
+  ~TBitmap();
+  TBitmap(const TBitmap &other);
+  TBitmap &operator=(const TBitmap &other);
+
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  void setWidth(int w) { SetSize(w, Height()); }
+  void setHeight(int h) { SetSize(Width(), h); }
+  // New pixels are white; existing ones keep their place.
+  void SetSize(int w, int h);
+  bool Empty() const { return image_.isNull() || Width() == 0 || Height() == 0; }
+  TPixelFormat PixelFormat() const { return format_; }
+  void setPixelFormat(TPixelFormat format);
+  // pf24bit rows are blue, green, red bytes; pf8bit rows are palette indices; row 0 at the top.
+  unsigned char *ScanLine(int row);
+  const unsigned char *ScanLine(int row) const;
+  TCanvas &Canvas();
+  void Assign(const TBitmap &other);
+  void LoadFromFile(const QString &path);
+  void SaveToFile(const QString &path) const;
+  // Sets a 256-entry grey palette on a pf8bit bitmap.
+  void setGrayPalette();
+
+  const QImage &image() const { return image_; }
+  void setImage(const QImage &image);
+  // Called after every change of the pixels.
+  std::function<void()> onChanged;
+  void changed();
+
+private:
+  QImage image_;
+  TPixelFormat format_ = pf24bit;
+  std::unique_ptr<TCanvas> canvas_;
+};
+
+// Converts any loaded image to the bitmap formats the windows work on.
+QImage toBitmapImage(const QImage &image, TPixelFormat &format);
+
+class TPicture {
+public:
+  enum Kind { None, BitmapKind, Jpeg, Png, Tiff, Other };
+  TPicture();
+  // Picks the graphic kind by extension; raises on an unreadable file and keeps the old picture.
+  void LoadFromFile(const QString &path);
+  // A picture that holds another kind of graphic (or none) becomes an empty bitmap.
+  TBitmap &Bitmap();
+  bool HasGraphic() const { return kind_ != None; }
+  Kind graphicKind() const { return kind_; }
+  int Width() const { return bitmap_.Width(); }
+  int Height() const { return bitmap_.Height(); }
+  void Assign(const TPicture &other);
+  void Clear();
+  // The picture as drawn, whatever its kind.
+  const QImage &image() const { return bitmap_.image(); }
+  // For a non-bitmap graphic, pixels are reached only after Bitmap() replaced it.
+  TBitmap &graphicBitmap() { return bitmap_; }
+  std::function<void()> onChanged;
+
+private:
+  void changed();
+  Kind kind_ = None;
+  TBitmap bitmap_;
+};
+
+class TCanvas {
+public:
+  explicit TCanvas(TBitmap *target) : target_(target) {}
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  void MoveTo(int x, int y) { penPos_ = {x, y}; }
+  // Draws from the pen position up to, not including, (x, y).
+  void LineTo(int x, int y);
+  // Outline with the pen, inside filled with the brush, over (x1, y1) to (x2, y2) exclusive.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Ellipse(int x1, int y1, int x2, int y2);
+  // Fills with the brush, right and bottom edges excluded.
+  void FillRect(const QRect &r);
+  TColor Pixel(int x, int y) const;
+  void setPixel(int x, int y, TColor color);
+  void TextOut(int x, int y, const QString &text);
+  void Draw(int x, int y, const TBitmap &source);
+  void StretchDraw(const QRect &r, const QImage &source);
+  QPoint PenPos() const { return penPos_; }
+
+private:
+  void span(int y, int x0, int x1, TColor color, TPenMode mode);
+  void plot(int x, int y, TColor color, TPenMode mode) { span(y, x, x, color, mode); }
+  void stamp(int x, int y, TColor color, TPenMode mode);
+  TBitmap *target_;
+  QPoint penPos_;
+};

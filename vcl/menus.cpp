@@ -1,0 +1,197 @@
+#include "vcl/menus.h"
+#include "vcl/controls.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+static bool is(const QString &name, const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; }
+
+QKeySequence shortCutToKeySequence(int shortCut) {
+  if (shortCut == 0)
+    return {};
+  int key = shortCut & 0xFF;
+  int qtKey = 0;
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+    qtKey = key;
+  else if (key >= 0x70 && key <= 0x87)
+    qtKey = Qt::Key_F1 + (key - 0x70);
+  else if (key == 0x2E)
+    qtKey = Qt::Key_Delete;
+  else if (key == 0x2D)
+    qtKey = Qt::Key_Insert;
+  else if (key == 0x0D)
+    qtKey = Qt::Key_Return;
+  else if (key == 0x1B)
+    qtKey = Qt::Key_Escape;
+  else
+    return {};
+  int mods = 0;
+  if (shortCut & 0x2000)
+    mods |= Qt::SHIFT;
+  if (shortCut & 0x4000)
+    mods |= Qt::CTRL;
+  if (shortCut & 0x8000)
+    mods |= Qt::ALT;
+  return QKeySequence(qtKey | mods);
+}
+
+int TextToShortCut(const QString &text) {
+  QKeySequence seq = QKeySequence::fromString(text);
+  if (seq.isEmpty())
+    return 0;
+  QKeyCombination k = seq[0];
+  int result = 0;
+  int key = k.key();
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+    result = key;
+  else if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    result = 0x70 + (key - Qt::Key_F1);
+  else if (key == Qt::Key_Delete)
+    result = 0x2E;
+  else if (key == Qt::Key_Insert)
+    result = 0x2D;
+  if (k.keyboardModifiers() & Qt::ShiftModifier)
+    result |= 0x2000;
+  if (k.keyboardModifiers() & Qt::ControlModifier)
+    result |= 0x4000;
+  if (k.keyboardModifiers() & Qt::AltModifier)
+    result |= 0x8000;
+  return result;
+}
+
+TMenuItem::TMenuItem(TComponent *AOwner) : TComponent(AOwner), action_(new QAction) {
+  QObject::connect(action_, &QAction::triggered, [this] { vclGuard([this] { Click(); }); });
+}
+
+TMenuItem::~TMenuItem() {
+  delete submenu_;
+  delete action_;
+}
+
+void TMenuItem::setCaption(const QString &caption) {
+  caption_ = caption;
+  action_->setText(caption);
+  action_->setSeparator(caption == "-");
+}
+
+void TMenuItem::setShortCut(int shortCut) {
+  shortCut_ = shortCut;
+  action_->setShortcut(shortCutToKeySequence(shortCut));
+}
+
+bool TMenuItem::Visible() const { return action_->isVisible(); }
+void TMenuItem::setVisible(bool v) { action_->setVisible(v); }
+bool TMenuItem::Enabled() const { return action_->isEnabled(); }
+void TMenuItem::setEnabled(bool v) { action_->setEnabled(v); }
+
+void TMenuItem::Click() {
+  if (OnClick)
+    OnClick(this);
+}
+
+QMenu *TMenuItem::submenu() {
+  if (!submenu_) {
+    submenu_ = new QMenu;
+    submenu_->setTitle(caption_);
+    action_->setMenu(submenu_);
+  }
+  return submenu_;
+}
+
+void TMenuItem::Add(TMenuItem *item) {
+  items_.push_back(item);
+  submenu()->addAction(item->action());
+}
+
+bool TMenuItem::adoptChild(TComponent *child) {
+  auto *item = dynamic_cast<TMenuItem *>(child);
+  if (!item)
+    return false;
+  Add(item);
+  return true;
+}
+
+bool TMenuItem::setProperty(const QString &name, const DfmValue &value) {
+  if (is(name, "Caption"))
+    setCaption(value.text);
+  else if (is(name, "ShortCut"))
+    setShortCut(value.kind == DfmValue::Number ? value.toInt() : TextToShortCut(value.text));
+  else if (is(name, "Visible"))
+    setVisible(value.isTrue());
+  else if (is(name, "Enabled"))
+    setEnabled(value.isTrue());
+  else if (is(name, "Checked")) {
+    action_->setCheckable(true);
+    action_->setChecked(value.isTrue());
+  } else if (is(name, "ImageIndex") || is(name, "Hint") || is(name, "GroupIndex") || is(name, "RadioItem"))
+    return true;
+  else
+    return TComponent::setProperty(name, value);
+  return true;
+}
+
+TMainMenu::TMainMenu(TComponent *AOwner) : TComponent(AOwner) {}
+TMainMenu::~TMainMenu() {
+  for (TMenuItem *item : items_)
+    if (bar_)
+      bar_->removeAction(item->action());
+}
+
+void TMainMenu::attachTo(QWidget *form) {
+  if (!bar_) {
+    bar_ = new QMenuBar(form);
+    bar_->setNativeMenuBar(false);
+  }
+  bar_->setParent(form);
+  for (TMenuItem *item : items_)
+    bar_->addAction(item->action());
+  bar_->show();
+}
+
+bool TMainMenu::adoptChild(TComponent *child) {
+  auto *item = dynamic_cast<TMenuItem *>(child);
+  if (!item)
+    return false;
+  items_.push_back(item);
+  if (bar_)
+    bar_->addAction(item->action());
+  return true;
+}
+
+bool TMainMenu::setProperty(const QString &name, const DfmValue &value) {
+  if (is(name, "Images") || is(name, "AutoHotkeys"))
+    return true;
+  return TComponent::setProperty(name, value);
+}
+
+TPopupMenu::TPopupMenu(TComponent *AOwner) : TComponent(AOwner), menu_(new QMenu) {}
+TPopupMenu::~TPopupMenu() { delete menu_; }
+
+void TPopupMenu::Popup(int x, int y) {
+  if (OnPopup)
+    OnPopup(this);
+  menu_->popup(QPoint(x, y));
+}
+
+void TPopupMenu::bindShortcutsTo(QWidget *widget) {
+  for (TMenuItem *item : items_) {
+    item->action()->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    widget->addAction(item->action());
+  }
+}
+
+bool TPopupMenu::adoptChild(TComponent *child) {
+  auto *item = dynamic_cast<TMenuItem *>(child);
+  if (!item)
+    return false;
+  items_.push_back(item);
+  menu_->addAction(item->action());
+  return true;
+}
+
+bool TPopupMenu::setProperty(const QString &name, const DfmValue &value) {
+  if (is(name, "Images") || is(name, "AutoHotkeys") || is(name, "AutoPopup"))
+    return true;
+  return TComponent::setProperty(name, value);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Where the operating system speaks. Each seam has a real implementation (Qt) and can be
+// replaced by a fake in tests. Install a fake with the set* function; nullptr restores the real one.
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+// Message box flags and answers, as the windows pass and test them.
+constexpr int MB_OK = 0x0;
+constexpr int MB_OKCANCEL = 0x1;
+constexpr int MB_YESNOCANCEL = 0x3;
+constexpr int MB_YESNO = 0x4;
+constexpr int MB_ICONERROR = 0x10;
+constexpr int MB_ICONQUESTION = 0x20;
+constexpr int MB_ICONWARNING = 0x30;
+constexpr int MB_ICONINFORMATION = 0x40;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+class MessageBoxSeam {
+public:
+  virtual ~MessageBoxSeam() = default;
+  // Shown without an owner window; waits for the answer while other windows stay usable.
+  virtual int show(const QString &text, const QString &caption, int flags) = 0;
+};
+
+struct FileDialogRequest {
+  QString title;
+  QString filter;     // classic form: "Text|*.txt|All|*.*"
+  int filterIndex = 1;
+  QString defaultExt; // without the dot
+  QString initialDir;
+  QString fileName;
+};
+
+class FileDialogSeam {
+public:
+  virtual ~FileDialogSeam() = default;
+  // Return false when the user cancels; otherwise set fileName.
+  virtual bool open(const FileDialogRequest &request, QString &fileName) = 0;
+  virtual bool save(const FileDialogRequest &request, QString &fileName) = 0;
+};
+
+class ColorDialogSeam {
+public:
+  virtual ~ColorDialogSeam() = default;
+  // color comes in as the current one; false when cancelled.
+  virtual bool choose(QColor &color) = 0;
+};
+
+class ScreenSeam {
+public:
+  virtual ~ScreenSeam() = default;
+  virtual QSize size() = 0;
+};
+
+MessageBoxSeam &messageBoxes();
+void setMessageBoxes(MessageBoxSeam *seam);
+FileDialogSeam &fileDialogs();
+void setFileDialogs(FileDialogSeam *seam);
+ColorDialogSeam &colorDialogs();
+void setColorDialogs(ColorDialogSeam *seam);
+ScreenSeam &screenSeam();
+void setScreenSeam(ScreenSeam *seam);

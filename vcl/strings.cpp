@@ -1,0 +1,238 @@
+#include "vcl/strings.h"
+#include "vcl/ansi.h"
+#include "vcl/exception.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QByteArray utf8Mark("\xEF\xBB\xBF", 3);
+const QByteArray utf16LEMark("\xFF\xFE", 2);
+const QByteArray utf16BEMark("\xFE\xFF", 2);
+
+QString decodeUtf16(const QByteArray &bytes, qsizetype start, bool bigEndian) {
+  QString text;
+  text.reserve((bytes.size() - start) / 2 + 1);
+  qsizetype i = start;
+  for (; i + 1 < bytes.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    text += QChar(bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first));
+  }
+  if (i < bytes.size())
+    text += QChar::ReplacementCharacter; // a lone last byte cannot be a character
+  return text;
+}
+
+QByteArray encodeUtf16(const QString &text, bool bigEndian) {
+  QByteArray bytes(bigEndian ? utf16BEMark : utf16LEMark);
+  bytes.reserve(bytes.size() + text.size() * 2);
+  for (const QChar c : text) {
+    const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+    bytes.append(bigEndian ? high : low);
+    bytes.append(bigEndian ? low : high);
+  }
+  return bytes;
+}
+
+[[noreturn]] void raiseIndex(int index) {
+  throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+QString quoted(const QString &path) {
+  return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+} // namespace
+
+QStringList splitLines(const QString &text) {
+  QStringList lines;
+  qsizetype start = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text[i];
+    if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+      continue;
+    lines << text.mid(start, i - start);
+    if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+      ++i;
+    start = i + 1;
+  }
+  if (start < n)
+    lines << text.mid(start);
+  return lines;
+}
+
+QString decodeText(const QByteArray &bytes, TEncoding &encoding) {
+  if (bytes.startsWith(utf8Mark)) {
+    encoding = TEncoding::Utf8;
+    return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+  }
+  if (bytes.startsWith(utf16LEMark)) {
+    encoding = TEncoding::Utf16LE;
+    return decodeUtf16(bytes, 2, false);
+  }
+  if (bytes.startsWith(utf16BEMark)) {
+    encoding = TEncoding::Utf16BE;
+    return decodeUtf16(bytes, 2, true);
+  }
+  encoding = TEncoding::Ansi;
+  return decodeAnsi(bytes);
+}
+
+QByteArray encodeText(const QString &text, TEncoding encoding) {
+  switch (encoding) {
+  case TEncoding::Ansi: {
+    QByteArray bytes;
+    if (encodeAnsi(text, bytes))
+      return bytes;
+    break; // not representable: UTF-8 keeps every character
+  }
+  case TEncoding::Utf8:
+    break;
+  case TEncoding::Utf16LE:
+    return encodeUtf16(text, false);
+  case TEncoding::Utf16BE:
+    return encodeUtf16(text, true);
+  }
+  return utf8Mark + text.toUtf8();
+}
+
+void TStrings::changed() {
+  if (onChanged)
+    onChanged();
+}
+
+QString TStrings::Strings(int index) const {
+  if (index < 0 || index >= Count())
+    raiseIndex(index);
+  return lines_[index];
+}
+
+void TStrings::setStrings(int index, const QString &text) {
+  if (index < 0 || index >= Count())
+    raiseIndex(index);
+  lines_[index] = text;
+  changed();
+}
+
+int TStrings::Add(const QString &text) {
+  lines_.append(text);
+  changed();
+  return Count() - 1;
+}
+
+void TStrings::Insert(int index, const QString &text) {
+  if (index < 0 || index > Count())
+    raiseIndex(index);
+  lines_.insert(index, text);
+  changed();
+}
+
+void TStrings::Delete(int index) {
+  if (index < 0 || index >= Count())
+    raiseIndex(index);
+  lines_.removeAt(index);
+  changed();
+}
+
+void TStrings::Clear() {
+  lines_.clear();
+  changed();
+}
+
+int TStrings::IndexOf(const QString &text) const {
+  for (int i = 0; i < Count(); ++i)
+    if (lines_[i].compare(text, Qt::CaseInsensitive) == 0)
+      return i;
+  return -1;
+}
+
+void TStrings::Assign(const TStrings &other) {
+  lines_ = other.lines_;
+  encoding_ = other.encoding_;
+  changed();
+}
+
+QString TStrings::Text() const {
+  QString text;
+  for (const QString &line : lines_)
+    text += line + QLatin1String("\r\n");
+  return text;
+}
+
+void TStrings::setText(const QString &text) {
+  lines_ = splitLines(text);
+  changed();
+}
+
+void TStrings::LoadFromBytes(const QByteArray &bytes) {
+  TEncoding encoding = TEncoding::Ansi;
+  const QString text = decodeText(bytes, encoding);
+  lines_ = splitLines(text);
+  encoding_ = encoding;
+  changed();
+}
+
+QByteArray TStrings::SaveToBytes() const {
+  return encodeText(Text(), encoding_);
+}
+
+void TStrings::LoadFromFile(const QString &path) {
+  const auto cannotOpen = [&](const QString &reason) {
+    return EFOpenError(QStringLiteral("Cannot open file %1. %2").arg(quoted(path), reason));
+  };
+  // Checked first: opening a pipe or a device would block or never end.
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists())
+    throw cannotOpen(QStringLiteral("No such file or directory"));
+  if (info.isDir())
+    throw cannotOpen(QStringLiteral("Is a directory"));
+  if (!info.isFile())
+    throw cannotOpen(QStringLiteral("Not a regular file"));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw cannotOpen(file.errorString());
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw EInOutError(QStringLiteral("Cannot read file %1. %2").arg(quoted(path), file.errorString()));
+  LoadFromBytes(bytes);
+}
+
+void TStrings::SaveToFile(const QString &path) const {
+  const auto cannotCreate = [&](const QString &reason) {
+    return EFOpenError(QStringLiteral("Cannot create file %1. %2").arg(quoted(path), reason));
+  };
+  // Replacing a directory, a device or a pipe by a text file is never what a save means.
+  const QFileInfo info(path);
+  if (path.isEmpty())
+    throw cannotCreate(QStringLiteral("No file name"));
+  if (info.isDir())
+    throw cannotCreate(QStringLiteral("Is a directory"));
+  if (info.exists() && !info.isFile())
+    throw cannotCreate(QStringLiteral("Not a regular file"));
+
+  // The text goes to a temporary file beside the target and replaces it only when complete.
+  const QByteArray bytes = SaveToBytes();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    throw cannotCreate(file.errorString());
+  const auto cannotWrite = [&](const QString &reason) {
+    return EInOutError(QStringLiteral("Cannot write file %1. %2").arg(quoted(path), reason));
+  };
+  // A short write is retried: the retry reports the reason (a full disk, a size limit).
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+    if (written <= 0) {
+      const QString reason =
+          file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("Write failed");
+      file.cancelWriting();
+      throw cannotWrite(reason);
+    }
+    done += written;
+  }
+  if (!file.commit())
+    throw cannotWrite(file.errorString());
+}
