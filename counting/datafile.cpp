@@ -104,7 +104,8 @@ DataFileReading readDataListFile(const QByteArray &bytes, const DataFileLayout &
   return readDataListLines(splitLines(text), encoding, layout);
 }
 
-DataFileReading readDataListLines(const QStringList &lines, TEncoding encoding, const DataFileLayout &layout) {
+DataFileReading readDataListLines(const QStringList &lines, TEncoding encoding,
+                                  const DataFileLayout &layout) {
   for (const QString &line : lines)
     if (!holdsOnlyText(line))
       return broken(QStringLiteral("The file is not a text file"));

@@ -23,8 +23,8 @@ constexpr int ShollRecordLines = 10;
 
 // How one tool lays out and checks its file.
 struct DataFileLayout {
-  Tool tool = Tool::Counter;     // its tag is written on line 1
-  QList<Tool> refusedTags;       // tested against line 1 in this order, case-sensitive substrings
+  Tool tool = Tool::Counter; // its tag is written on line 1
+  QList<Tool> refusedTags;   // tested against line 1 in this order, case-sensitive substrings
   int recordLines = CountRecordLines;
   QList<int> wholeNumberColumns; // cells that must hold a whole number (or nothing)
   // Which trailing rows a save leaves out: rows whose every cell is empty (Sholl), otherwise rows

@@ -28,4 +28,6 @@ ImageAreaDisplay simpleCounterAreaDisplay(const QString &areaText) {
   return {CutToDecimals(areaText, 2), true};
 }
 
-ImageAreaDisplay gridCounterAreaDisplay(const QString &areaText) { return {CutToDecimals(areaText, 2), true}; }
+ImageAreaDisplay gridCounterAreaDisplay(const QString &areaText) {
+  return {CutToDecimals(areaText, 2), true};
+}

@@ -7,6 +7,12 @@ TComponent::TComponent(TComponent *AOwner) : owner_(AOwner) {
 }
 
 TComponent::~TComponent() {
+  destroyComponents();
+  if (owner_)
+    owner_->removeComponent(this);
+}
+
+void TComponent::destroyComponents() {
   destroying_ = true;
   // Owned components go first, newest first, as the owner frees them.
   while (!components_.empty()) {
@@ -15,8 +21,7 @@ TComponent::~TComponent() {
     last->owner_ = nullptr;
     delete last;
   }
-  if (owner_)
-    owner_->removeComponent(this);
+  destroying_ = false;
 }
 
 void TComponent::removeComponent(TComponent *component) {

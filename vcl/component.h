@@ -68,6 +68,8 @@ public:
 
 protected:
   void removeComponent(TComponent *component);
+  // Frees the owned components, newest first; controls call it before their widget goes.
+  void destroyComponents();
 
 private:
   QString name_;

@@ -106,6 +106,7 @@ TControl::TControl(TComponent *AOwner, QWidget *widget) : TComponent(AOwner), wi
 }
 
 TControl::~TControl() {
+  destroyComponents();
   if (parent_)
     parent_->removeControl(this);
   if (widget_)

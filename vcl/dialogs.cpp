@@ -75,3 +75,9 @@ bool TColorDialog::setProperty(const QString &name, const DfmValue &value) {
     return true;
   return TComponent::setProperty(name, value);
 }
+
+bool TPrintDialog::setProperty(const QString &name, const DfmValue &value) {
+  if (is(name, "Options") || is(name, "Copies") || is(name, "MinPage") || is(name, "MaxPage"))
+    return true;
+  return TComponent::setProperty(name, value);
+}

@@ -37,3 +37,11 @@ public:
   TColor Color = clBlack;
   bool setProperty(const QString &name, const DfmValue &value) override;
 };
+
+// The print dialog of the printed reports.
+class TPrintDialog : public TComponent {
+  VCL_CLASS(TPrintDialog)
+public:
+  using TComponent::TComponent;
+  bool setProperty(const QString &name, const DfmValue &value) override;
+};

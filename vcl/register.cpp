@@ -1,7 +1,9 @@
 #include "vcl/register.h"
 #include "vcl/dfm.h"
 #include "vcl/dialogs.h"
+#include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
+#include "vcl/grids.h"
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
 
@@ -27,6 +29,8 @@ void registerStandardComponents() {
   add<TGroupBox>("TGroupBox");
   add<TImage>("TImage");
   add<TTimer>("TTimer");
+  add<TStringGrid>("TStringGrid");
+  add<TUpDown>("TUpDown");
   add<TMemo>("TMemo");
   add<TRichEdit>("TRichEdit");
   add<TMainMenu>("TMainMenu");
@@ -35,4 +39,5 @@ void registerStandardComponents() {
   add<TOpenDialog>("TOpenDialog");
   add<TSaveDialog>("TSaveDialog");
   add<TColorDialog>("TColorDialog");
+  add<TPrintDialog>("TPrintDialog");
 }

@@ -11,8 +11,12 @@ QByteArray fixture(const char *name) {
   return file.readAll();
 }
 
-QByteArray bytes(const char *text) { return QByteArray(text); }
-template <size_t N> QByteArray rawBytes(const char (&text)[N]) { return QByteArray(text, qsizetype(N - 1)); }
+QByteArray bytes(const char *text) {
+  return QByteArray(text);
+}
+template <size_t N> QByteArray rawBytes(const char (&text)[N]) {
+  return QByteArray(text, qsizetype(N - 1));
+}
 
 const DataFileLayout counter = dataFileLayout(Tool::Counter);
 
@@ -26,13 +30,15 @@ DataListFile slideA() {
 TEST(DataFileWriter, WritesTagTitleAndRecordsWithCrLfAndWithoutMark) {
   // The empty current row after the saved one is left out.
   EXPECT_EQ(writeDataListFile(slideA(), counter), fixture("counter_slide_a.mvq"));
-  EXPECT_EQ(writeDataListFile(slideA(), counter), bytes("COUNTER\r\nSlide A\r\nData 1\r\n12\r\nimg01.tif\r\n"));
+  EXPECT_EQ(writeDataListFile(slideA(), counter),
+            bytes("COUNTER\r\nSlide A\r\nData 1\r\n12\r\nimg01.tif\r\n"));
 }
 
 TEST(DataFileWriter, EmptyCellsAreWrittenAsZeroAndAnEmptyTitleAsAnEmptyLine) {
   DataListFile file;
   file.rows = {{"Data 1", "3", ""}, {"", "5", "b.tif"}};
-  EXPECT_EQ(writeDataListFile(file, counter), bytes("COUNTER\r\n\r\nData 1\r\n3\r\n0\r\n0\r\n5\r\nb.tif\r\n"));
+  EXPECT_EQ(writeDataListFile(file, counter),
+            bytes("COUNTER\r\n\r\nData 1\r\n3\r\n0\r\n0\r\n5\r\nb.tif\r\n"));
 
   const DataFileReading back = readDataListFile(writeDataListFile(file, counter), counter);
   ASSERT_TRUE(back.accepted());
@@ -54,9 +60,9 @@ TEST(DataFileWriter, LeavesOutTrailingRowsWithoutData) {
     int kept;
   } cases[] = {
       {{{"Data 1", "12", "a"}, {"Data 2", "", ""}}, 1},
-      {{{"Data 1", "12", "a"}, {"Data 2", "", "b.tif"}, {"", "", ""}}, 1}, // an image without a Value
+      {{{"Data 1", "12", "a"}, {"Data 2", "", "b.tif"}, {"", "", ""}}, 1},  // an image without a Value
       {{{"Data 1", "", "a"}, {"Data 2", "4", "b"}, {"Data 3", "", ""}}, 2}, // empty rows inside stay
-      {{{"Data 1", "", ""}}, 1}, // the only row is always written
+      {{{"Data 1", "", ""}}, 1},                                            // the only row is always written
       {{{"Data 1", "", ""}, {"Data 2", "", ""}}, 1},
       {{{"Data 1", "0", "a"}, {"Data 2", "0", ""}}, 2}, // "0" is data
   };
@@ -91,8 +97,7 @@ TEST(DataFileReader, ReadsTheSavedFileBackIntoTheTable) {
   EXPECT_EQ(reading.file.title, "Slide A");
   EXPECT_EQ(reading.file.rows, (QList<QStringList>{{"Data 1", "12", "img01.tif"}}));
   EXPECT_EQ(reading.file.encoding, TEncoding::Ansi);
-  EXPECT_EQ(fileBufferLines(reading.file),
-            (QStringList{"COUNTER", "Slide A", "Data 1", "12", "img01.tif"}));
+  EXPECT_EQ(fileBufferLines(reading.file), (QStringList{"COUNTER", "Slide A", "Data 1", "12", "img01.tif"}));
 
   // Row 1 as saved, then an empty current row 2.
   const TableFromFile table = tableFromFile(reading.file, 3);
@@ -159,7 +164,8 @@ TEST(DataFileReader, AnsiFilesKeepEveryByteAndOtherTextFallsBackToUtf8WithMark) 
   DataListFile greek = slideA();
   greek.title = QString::fromUtf8("\u03B1-Tubulin");
   EXPECT_EQ(writeDataListFile(greek, counter),
-            bytes("\xEF\xBB\xBF" "COUNTER\r\n\xCE\xB1-Tubulin\r\nData 1\r\n12\r\nimg01.tif\r\n"));
+            bytes("\xEF\xBB\xBF"
+                  "COUNTER\r\n\xCE\xB1-Tubulin\r\nData 1\r\n12\r\nimg01.tif\r\n"));
 }
 
 TEST(DataFileReader, RefusesFilesOfTheOtherToolsByTheirTag) {
@@ -209,8 +215,9 @@ TEST(DataFileReader, RefusesFilesOfTheOtherToolsByTheirTag) {
 TEST(DataFileReader, RefusalMessagesAreTheTools) {
   EXPECT_EQ(tagRefusalMessage(Tool::Sholl), "That file was produced with the Sholl application. To open, "
                                             "close this application and click Sholl in the main form");
-  EXPECT_EQ(tagRefusalMessage(Tool::Counter), "That file was produced with the Counter application. To open, "
-                                              "close this application and click Simple counter in the main form");
+  EXPECT_EQ(tagRefusalMessage(Tool::Counter),
+            "That file was produced with the Counter application. To open, "
+            "close this application and click Simple counter in the main form");
   EXPECT_EQ(tagRefusalMessage(Tool::Grid), "That file was produced with the Grid application. To open, "
                                            "close this application and click Grid in the main form");
   EXPECT_EQ(tagRefusalMessage(Tool::Area), "That file was produced with the Area application. To open, "
@@ -228,7 +235,8 @@ TEST(DataFileReader, ABrokenFileNamesWhatIsWrongAndYieldsNothing) {
       {bytes("COUNTER\r\nSlide A\r\n"), "The file holds no data rows"},
       {bytes("COUNTER\r\nSlide A\r\nData 1\r\n12\r\n"),
        "The last data row of the file is incomplete: it has 2 of its 3 lines"},
-      {fixture("counter_truncated_record.mvq"), "The last data row of the file is incomplete: it has 2 of its 3 lines"},
+      {fixture("counter_truncated_record.mvq"),
+       "The last data row of the file is incomplete: it has 2 of its 3 lines"},
       {bytes("COUNTER\r\nSlide A\r\nData 1\r\n12\r\nimg01.tif\r\n\r\n"),
        "The last data row of the file is incomplete: it has 1 of its 3 lines"},
       {bytes("COUNTER\r\nSlide A\r\nData 1\r\n1.5\r\nimg01.tif\r\n"),
@@ -237,10 +245,24 @@ TEST(DataFileReader, ABrokenFileNamesWhatIsWrongAndYieldsNothing) {
        "Line 7 of the file: 'x12' is not a valid integer value"},
       {fixture("picture_not_text.mvq"), "The file is not a text file"},
       {rawBytes("COUNTER\r\nT\0\r\nData 1\r\n1\r\na\r\n"), "The file is not a text file"},
-      {bytes("\xEF\xBB\xBF" "COUNTER\r\n\xFF\xFE\r\nData 1\r\n1\r\na\r\n"), "The file is not valid UTF-8 text"},
-      {rawBytes("\xFF\xFE" "C\0" "\r\0" "x"), "The file is not valid UTF-16 text"}, // a lone last byte
-      {rawBytes("\xFF\xFE" "C\0" "\x00\xD8" "\r\0"), "The file is not valid UTF-16 text"}, // half a pair
-      {rawBytes("\xFE\xFF" "\xDC\x00" "\x00" "C"), "The file is not valid UTF-16 text"},
+      {bytes("\xEF\xBB\xBF"
+             "COUNTER\r\n\xFF\xFE\r\nData 1\r\n1\r\na\r\n"),
+       "The file is not valid UTF-8 text"},
+      {rawBytes("\xFF\xFE"
+                "C\0"
+                "\r\0"
+                "x"),
+       "The file is not valid UTF-16 text"}, // a lone last byte
+      {rawBytes("\xFF\xFE"
+                "C\0"
+                "\x00\xD8"
+                "\r\0"),
+       "The file is not valid UTF-16 text"}, // half a pair
+      {rawBytes("\xFE\xFF"
+                "\xDC\x00"
+                "\x00"
+                "C"),
+       "The file is not valid UTF-16 text"},
   };
   for (const auto &c : cases) {
     const DataFileReading reading = readDataListFile(c.content, counter);
@@ -252,8 +274,8 @@ TEST(DataFileReader, ABrokenFileNamesWhatIsWrongAndYieldsNothing) {
 }
 
 TEST(DataFileReader, CountCellsMayBeEmptyOrAnyWholeNumber) {
-  const DataFileReading reading =
-      readDataListFile(bytes("COUNTER\r\nT\r\nData 1\r\n\r\na\r\nData 2\r\n-4\r\nb\r\nData 3\r\n0\r\n\r\n"), counter);
+  const DataFileReading reading = readDataListFile(
+      bytes("COUNTER\r\nT\r\nData 1\r\n\r\na\r\nData 2\r\n-4\r\nb\r\nData 3\r\n0\r\n\r\n"), counter);
   ASSERT_TRUE(reading.accepted()) << reading.message.toStdString();
   EXPECT_EQ(reading.file.rows,
             (QList<QStringList>{{"Data 1", "", "a"}, {"Data 2", "-4", "b"}, {"Data 3", "0", ""}}));

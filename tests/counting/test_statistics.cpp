@@ -28,17 +28,17 @@ TEST(CutToDecimals, CutsAfterTheFirstSeparatorWithoutRounding) {
       {"45.209", 2, "45.20"},
       {"45,209", 2, "45,20"},
       {"45.209", 3, "45.209"},
-      {"2.5", 2, "2.5"},               // shorter than the cut: whole text
-      {"4", 2, "4"},                   // neither separator: unchanged
+      {"2.5", 2, "2.5"}, // shorter than the cut: whole text
+      {"4", 2, "4"},     // neither separator: unchanged
       {"", 2, ""},
-      {"1,234.5678", 2, "1,23"},       // the comma is looked for first
+      {"1,234.5678", 2, "1,23"}, // the comma is looked for first
       {"1.234,5678", 2, "1.234,56"},
       {"1.5", 0, "1."},
       {"-0.005", 2, "-0.00"},
       {"1.33333333333333E-5", 2, "1.33E-5"}, // the exponent stays
       {"1,33333333333333E-5", 2, "1,33E-5"},
       {"1.5E20", 2, "1.5E20"},
-      {"1E-7", 2, "1E-7"},             // no separator: unchanged
+      {"1E-7", 2, "1E-7"}, // no separator: unchanged
       {"abc", 2, "abc"},
   };
   for (const CutCase &c : cases)
@@ -126,7 +126,7 @@ TEST(ImageArea, CommaSeparatorCutsWithoutRounding) {
 }
 
 TEST(ImageArea, ALengthThatIsNotANumberOrAZeroPixelLengthRaises) {
-  EXPECT_THROW(imageAreaText(853, 530, "", "100"), EConvertError);     // after the calibration's Skip
+  EXPECT_THROW(imageAreaText(853, 530, "", "100"), EConvertError); // after the calibration's Skip
   EXPECT_THROW(imageAreaText(853, 530, "1", "abc"), EConvertError);
   EXPECT_THROW(imageAreaText(853, 530, "1", "0.0"), Exception);
 }
@@ -136,8 +136,8 @@ TEST(CellEditing, LineBreaksBecomeBlanks) {
     const char *typed;
     const char *stored;
   } cases[] = {
-      {"12", "12"},       {"a\r\nb", "a b"},   {"a\nb", "a b"},     {"a\rb", "a b"},
-      {"a\n\nb", "a  b"}, {"\r\n", " "},       {"a\r\r\nb", "a  b"}, {"", ""},
+      {"12", "12"},       {"a\r\nb", "a b"}, {"a\nb", "a b"},      {"a\rb", "a b"},
+      {"a\n\nb", "a  b"}, {"\r\n", " "},     {"a\r\r\nb", "a  b"}, {"", ""},
   };
   for (const auto &c : cases)
     EXPECT_EQ(withoutLineBreaks(QString::fromUtf8(c.typed)), QString::fromUtf8(c.stored)) << c.typed;

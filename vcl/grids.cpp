@@ -1,0 +1,336 @@
+#include "vcl/grids.h"
+#include "vcl/menus.h"
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+static bool is(const QString &name, const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; }
+
+class GridModel : public QAbstractTableModel {
+public:
+  explicit GridModel(TStringGrid *grid) : grid_(grid) {}
+  int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : grid_->rowCount_; }
+  int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : grid_->colCount_; }
+  QVariant data(const QModelIndex &index, int role) const override {
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+      return grid_->Cells(index.column(), index.row());
+    if (role == Qt::BackgroundRole && isFixed(index))
+      return toQColor(grid_->FixedColor);
+    return {};
+  }
+  bool setData(const QModelIndex &index, const QVariant &value, int role) override {
+    if (role != Qt::EditRole)
+      return false;
+    bool ok = false;
+    vclGuard([&] { ok = grid_->applyTypedText(index.column(), index.row(), value.toString()); });
+    return ok;
+  }
+  Qt::ItemFlags flags(const QModelIndex &index) const override {
+    if (isFixed(index))
+      return Qt::ItemIsEnabled;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (grid_->editing_)
+      f |= Qt::ItemIsEditable;
+    return f;
+  }
+  bool isFixed(const QModelIndex &index) const {
+    return index.row() < grid_->fixedRows_ || index.column() < grid_->fixedCols_;
+  }
+  void cellChanged(int col, int row) {
+    QModelIndex i = index(row, col);
+    emit dataChanged(i, i);
+  }
+  void reset() {
+    beginResetModel();
+    endResetModel();
+  }
+  void rowsChanged(int oldCount, int newCount) {
+    if (newCount > oldCount) {
+      beginInsertRows({}, oldCount, newCount - 1);
+      endInsertRows();
+    } else if (newCount < oldCount) {
+      beginRemoveRows({}, newCount, oldCount - 1);
+      endRemoveRows();
+    }
+  }
+
+private:
+  TStringGrid *grid_;
+};
+
+// The popup menu's shortcuts also act while a cell is edited: the edit is taken into the cell first.
+class EditorShortcuts : public QObject {
+public:
+  EditorShortcuts(TStringGrid *grid, QObject *parent) : QObject(parent), grid_(grid) {}
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+      return false;
+    auto *ke = static_cast<QKeyEvent *>(event);
+    QKeySequence pressed(ke->keyCombination());
+    if (!grid_->PopupMenu)
+      return false;
+    for (int i = 0; i < grid_->PopupMenu->Count(); ++i) {
+      TMenuItem *item = grid_->PopupMenu->Items(i);
+      if (item->ShortCut() && shortCutToKeySequence(item->ShortCut()) == pressed && item->Enabled()) {
+        if (event->type() == QEvent::KeyPress) {
+          grid_->commitEdit();
+          vclGuard([&] { item->Click(); });
+        }
+        event->accept();
+        return true;
+      }
+    }
+    return false;
+  }
+
+private:
+  TStringGrid *grid_;
+};
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+  GridDelegate(TStringGrid *grid, QObject *parent) : QStyledItemDelegate(parent), grid_(grid) {}
+  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    editor->installEventFilter(new EditorShortcuts(grid_, editor));
+    return editor;
+  }
+
+private:
+  TStringGrid *grid_;
+};
+
+class GridView : public QTableView {
+public:
+  explicit GridView(TStringGrid *grid) : grid_(grid) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setItemDelegate(new GridDelegate(grid, this));
+  }
+  void detach() { grid_ = nullptr; }
+  bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+  void commit() {
+    if (QWidget *editor = indexWidget(currentIndex()))
+      commitData(editor), closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+
+protected:
+  void mousePressEvent(QMouseEvent *event) override {
+    // A right click opens the menu without moving the focused cell.
+    if (event->button() == Qt::RightButton)
+      return;
+    QTableView::mousePressEvent(event);
+  }
+  void currentChanged(const QModelIndex &current, const QModelIndex &previous) override {
+    QTableView::currentChanged(current, previous);
+    if (grid_ && current.isValid())
+      grid_->syncFocus();
+  }
+
+private:
+  TStringGrid *grid_;
+};
+
+TStringGrid::TStringGrid(TComponent *AOwner) : TWinControl(AOwner, new GridView(this)), model_(new GridModel(this)) {
+  setColor(clWindow);
+  cells_.assign(size_t(rowCount_), QStringList());
+  view()->setModel(model_);
+  view()->viewport()->installEventFilter(view()); // mouse events reach the control through its widget
+  // The control's mouse events come from the viewport, in the grid's coordinates.
+  struct ViewportMouse : QObject {
+    TStringGrid *grid;
+    explicit ViewportMouse(TStringGrid *g) : QObject(g->view()), grid(g) {}
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease)
+        return false;
+      auto *me = static_cast<QMouseEvent *>(e);
+      QPoint p = grid->view()->viewport()->mapTo(grid->view(), me->position().toPoint());
+      TMouseButton b = me->button() == Qt::RightButton ? mbRight : me->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
+      if (e->type() == QEvent::MouseButtonPress)
+        vclGuard([&] { grid->mouseDown(b, 0, p.x(), p.y()); });
+      else
+        vclGuard([&] { grid->mouseUp(b, 0, p.x(), p.y()); });
+      return false;
+    }
+  };
+  view()->viewport()->removeEventFilter(view());
+  view()->viewport()->installEventFilter(new ViewportMouse(this));
+  for (int c = 0; c < colCount_; ++c)
+    view()->setColumnWidth(c, defaultColWidth_);
+}
+
+TStringGrid::~TStringGrid() {
+  if (widget()) {
+    view()->detach();
+    view()->setModel(nullptr);
+  }
+  delete model_;
+}
+
+GridView *TStringGrid::view() const { return static_cast<GridView *>(widget()); }
+
+QString TStringGrid::Cells(int col, int row) const {
+  if (row < 0 || row >= rowCount_ || col < 0)
+    return {};
+  const QStringList &r = cells_[size_t(row)];
+  return col < r.size() ? r[col] : QString();
+}
+
+void TStringGrid::setCells(int col, int row, const QString &text) {
+  if (row < 0 || row >= rowCount_ || col < 0 || col >= colCount_)
+    return;
+  QStringList &r = cells_[size_t(row)];
+  while (r.size() <= col)
+    r.append(QString());
+  if (r[col] == text)
+    return;
+  r[col] = text;
+  model_->cellChanged(col, row);
+}
+
+void TStringGrid::setColCount(int n) {
+  n = std::max(1, n);
+  colCount_ = n;
+  for (QStringList &r : cells_)
+    while (r.size() > n)
+      r.removeLast();
+  model_->reset();
+  for (int c = 0; c < colCount_; ++c)
+    view()->setColumnWidth(c, ColWidths(c));
+  syncFocus();
+}
+
+void TStringGrid::setRowCount(int n) {
+  n = std::max(1, n);
+  int old = rowCount_;
+  if (n == old)
+    return;
+  if (n < old)
+    model_->rowsChanged(old, n), rowCount_ = n, cells_.resize(size_t(n));
+  else
+    cells_.resize(size_t(n)), rowCount_ = n, model_->rowsChanged(old, n);
+  for (int r = std::min(old, n); r < n; ++r)
+    view()->setRowHeight(r, defaultRowHeight_);
+  if (row_ >= rowCount_)
+    setRow(rowCount_ - 1);
+}
+
+void TStringGrid::setFixedRows(int n) {
+  fixedRows_ = std::max(0, n);
+  model_->reset();
+}
+
+void TStringGrid::setFixedCols(int n) {
+  fixedCols_ = std::max(0, n);
+  model_->reset();
+}
+
+int TStringGrid::ColWidths(int col) const {
+  return col >= 0 && size_t(col) < colWidths_.size() && colWidths_[size_t(col)] >= 0 ? colWidths_[size_t(col)]
+                                                                                    : defaultColWidth_;
+}
+
+void TStringGrid::setColWidths(int col, int width) {
+  if (col < 0)
+    return;
+  if (colWidths_.size() <= size_t(col))
+    colWidths_.resize(size_t(col) + 1, -1);
+  colWidths_[size_t(col)] = width;
+  view()->setColumnWidth(col, width);
+}
+
+void TStringGrid::setDefaultColWidth(int w) {
+  defaultColWidth_ = w;
+  for (int c = 0; c < colCount_; ++c)
+    view()->setColumnWidth(c, ColWidths(c));
+}
+
+void TStringGrid::setDefaultRowHeight(int h) {
+  defaultRowHeight_ = h;
+  view()->verticalHeader()->setDefaultSectionSize(h);
+}
+
+void TStringGrid::setCol(int col) {
+  col_ = std::clamp(col, 0, colCount_ - 1);
+  view()->setCurrentIndex(model_->index(row_, col_));
+}
+
+void TStringGrid::setRow(int row) {
+  row_ = std::clamp(row, 0, rowCount_ - 1);
+  view()->setCurrentIndex(model_->index(row_, col_));
+}
+
+void TStringGrid::syncFocus() {
+  QModelIndex i = view()->currentIndex();
+  if (!i.isValid())
+    return;
+  col_ = i.column();
+  row_ = i.row();
+  if (OnSelectCell)
+    OnSelectCell(this);
+}
+
+bool TStringGrid::EditorMode() const { return view()->isEditing(); }
+
+void TStringGrid::commitEdit() { view()->commit(); }
+
+bool TStringGrid::applyTypedText(int col, int row, QString text) {
+  bool accept = true;
+  if (OnValidateEdit)
+    OnValidateEdit(this, col, row, text, accept);
+  if (!accept)
+    return false;
+  setCells(col, row, text);
+  if (OnSetEditText)
+    OnSetEditText(this, col, row, text);
+  return true;
+}
+
+void TStringGrid::typeIntoCell(int col, int row, const QString &text) { applyTypedText(col, row, text); }
+
+void TStringGrid::rebindPopup() {
+  if (PopupMenu)
+    PopupMenu->bindShortcutsTo(view());
+}
+
+void TStringGrid::loaded() { rebindPopup(); }
+
+bool TStringGrid::setProperty(const QString &name, const DfmValue &value) {
+  if (is(name, "ColCount"))
+    setColCount(value.toInt());
+  else if (is(name, "RowCount"))
+    setRowCount(value.toInt());
+  else if (is(name, "FixedRows"))
+    setFixedRows(value.toInt());
+  else if (is(name, "FixedCols"))
+    setFixedCols(value.toInt());
+  else if (is(name, "DefaultColWidth"))
+    setDefaultColWidth(value.toInt());
+  else if (is(name, "DefaultRowHeight"))
+    setDefaultRowHeight(value.toInt());
+  else if (is(name, "FixedColor")) {
+    TColor c;
+    if (colorFromText(value.kind == DfmValue::Number ? QString::number(value.number) : value.text, c))
+      FixedColor = c;
+  } else if (is(name, "Options"))
+    editing_ = value.items.contains("goEditing");
+  else if (is(name, "PopupMenu")) {
+    TWinControl::setProperty(name, value);
+    rebindPopup();
+  } else if (is(name, "ColWidths") || is(name, "RowHeights") || is(name, "ScrollBars") || is(name, "GridLineWidth") ||
+             is(name, "DrawingStyle"))
+    return true;
+  else
+    return TWinControl::setProperty(name, value);
+  return true;
+}
