@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 static inline unsigned char mix(unsigned char src, unsigned char dst, TPenMode mode) {
   switch (mode) {
@@ -76,39 +78,143 @@ void TCanvas::span(int y, int x0, int x1, TColor color, TPenMode mode) {
   }
 }
 
-void TCanvas::stamp(int x, int y, TColor color, TPenMode mode) {
-  int w = std::max(1, Pen.Width);
-  int lo = -(w - 1) / 2, hi = w / 2;
-  for (int dy = lo; dy <= hi; ++dy)
-    span(y + dy, x + lo, x + hi, color, mode);
+// The pixels one drawing covers, as spans per row, clipped to the bitmap. A pixel is mixed once
+// however many pen positions touch it, so that a not-xor drawing repeated exactly restores what
+// was beneath. Coordinates are 64-bit: a shape may reach far outside the bitmap.
+class PixelCoverage {
+public:
+  PixelCoverage(int width, int height) : width_(width), height_(height) {}
+  long long firstRow() const { return 0; }
+  long long lastRow() const { return height_ - 1; }
+  void add(long long y, long long x0, long long x1) {
+    if (y < 0 || y >= height_)
+      return;
+    x0 = std::max(x0, 0LL);
+    x1 = std::min(x1, (long long)width_ - 1);
+    if (x0 <= x1)
+      rows_[int(y)].push_back({int(x0), int(x1)});
+  }
+  // Calls f(y, x0, x1) once for each run of covered pixels, rows top to bottom.
+  template <class F> void forEachSpan(F f) {
+    for (auto &[y, spans] : rows_) {
+      std::sort(spans.begin(), spans.end());
+      int a = spans.front().first, b = spans.front().second;
+      for (size_t i = 1; i < spans.size(); ++i) {
+        if (spans[i].first > b + 1) {
+          f(y, a, b);
+          a = spans[i].first;
+        }
+        b = std::max(b, spans[i].second);
+      }
+      f(y, a, b);
+    }
+  }
+
+private:
+  int width_, height_;
+  std::map<int, std::vector<std::pair<int, int>>> rows_;
+};
+
+namespace {
+
+// Where a pen w pixels wide reaches around a point of its path: from w div 2 before it to
+// (w - 1) div 2 after it on each axis, within a disc of diameter w, so that the corners of
+// outlines and the ends of lines come out round for w >= 4. Rows nearer the disc's centre hold
+// the rows further out.
+class PenShape {
+public:
+  explicit PenShape(long long w)
+      : before(w / 2), after((w - 1) / 2), centre((after - before) / 2.0), radius2(double(w) * w / 4.0) {}
+  const long long before, after;
+  // The offsets of the first and last pixel of row dy (-before <= dy <= after).
+  std::pair<long long, long long> row(long long dy) const {
+    const double ry = dy - centre;
+    const double half = std::sqrt(std::max(0.0, radius2 - ry * ry));
+    return {std::max(-before, (long long)std::ceil(centre - half - 1e-9)),
+            std::min(after, (long long)std::floor(centre + half + 1e-9))};
+  }
+
+private:
+  const double centre, radius2;
+};
+
+// Covers the pen around every point of the box [x0, x1] x [y0, y1]: a point, or a horizontal or
+// vertical run of the outline. In each pixel row the widest footprint row that reaches it wins.
+void coverBox(PixelCoverage &c, const PenShape &pen, long long x0, long long y0, long long x1, long long y1) {
+  const long long top = std::max(y0 - pen.before, c.firstRow()), bottom = std::min(y1 + pen.after, c.lastRow());
+  for (long long y = top; y <= bottom; ++y) {
+    const long long lo = std::max(y - y1, -pen.before), hi = std::min(y - y0, pen.after);
+    const auto [first, last] = pen.row(std::clamp(0LL, lo, hi));
+    c.add(y, x0 + first, x1 + last);
+  }
+}
+
+// The points of a line from (x0, y0) to (x1, y1), both ends included.
+template <class F> void linePoints(long long x0, long long y0, long long x1, long long y1, F f) {
+  const long long dx = std::llabs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+  const long long dy = -std::llabs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+  long long err = dx + dy;
+  for (;;) {
+    f(x0, y0);
+    if (x0 == x1 && y0 == y1)
+      return;
+    const long long e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
+// The pixels of row y inside the ellipse inscribed in the pixel box [a, b] x [c, d], both ends
+// included; false when the row misses it. Pixel centres on the ellipse count as inside, so the
+// ellipse reaches each side of its box at the side's middle.
+bool ellipseRow(long long a, long long b, long long c, long long d, long long y, long long &x0, long long &x1) {
+  if (a > b || c > d || y < c || y > d)
+    return false;
+  const double cx = (double(a) + double(b)) / 2.0, cy = (double(c) + double(d)) / 2.0;
+  const double rx = (double(b) - double(a) + 1) / 2.0, ry = (double(d) - double(c) + 1) / 2.0;
+  const double t = (double(y) - cy) / ry;
+  const double half = rx * std::sqrt(std::max(0.0, 1.0 - t * t));
+  x0 = std::max(a, (long long)std::ceil(cx - half - 1e-9));
+  x1 = std::min(b, (long long)std::floor(cx + half + 1e-9));
+  return x0 <= x1;
+}
+
+} // namespace
+
+void TCanvas::apply(PixelCoverage &pen, PixelCoverage &brush) {
+  // The pen mode is the device's mix mode: it applies to the brush's fill too.
+  brush.forEachSpan([&](int y, int x0, int x1) { span(y, x0, x1, Brush.Color, Pen.Mode); });
+  pen.forEachSpan([&](int y, int x0, int x1) { span(y, x0, x1, Pen.Color, Pen.Mode); });
+  if (target_)
+    target_->changed();
 }
 
 void TCanvas::LineTo(int x, int y) {
-  if (Pen.Style != psClear) {
-    // Bresenham from the pen position, the end point excluded.
-    int x0 = penPos_.x(), y0 = penPos_.y();
-    int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
-    int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
-    int err = dx + dy;
-    while (!(x0 == x && y0 == y)) {
-      if (Pen.Width <= 1)
-        plot(x0, y0, Pen.Color, Pen.Mode);
-      else
-        stamp(x0, y0, Pen.Color, Pen.Mode);
-      int e2 = 2 * err;
-      if (e2 >= dy) {
-        err += dy;
-        x0 += sx;
-      }
-      if (e2 <= dx) {
-        err += dx;
-        y0 += sy;
-      }
+  const int w = target_ ? target_->Width() : 0, h = target_ ? target_->Height() : 0;
+  PixelCoverage pen(w, h), none(w, h);
+  if (Pen.Style != psClear && w > 0 && h > 0) {
+    const int width = std::max(1, Pen.Width);
+    if (width == 1) {
+      // A one-pixel pen leaves the end point out, so that joined lines meet without overlap.
+      linePoints(penPos_.x(), penPos_.y(), x, y, [&](long long px, long long py) {
+        if (px != x || py != y)
+          pen.add(py, px, px);
+      });
+    } else {
+      // A wide pen has round ends: both end points are covered.
+      const PenShape shape(width);
+      linePoints(penPos_.x(), penPos_.y(), x, y,
+                 [&](long long px, long long py) { coverBox(pen, shape, px, py, px, py); });
     }
   }
   penPos_ = {x, y};
-  if (target_)
-    target_->changed();
+  apply(pen, none);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -116,37 +222,28 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     std::swap(x1, x2);
   if (y2 < y1)
     std::swap(y1, y2);
-  if (Brush.Style != bsClear)
-    for (int y = y1; y < y2; ++y)
-      span(y, x1, x2 - 1, Brush.Color, pmCopy);
-  if (Pen.Style != psClear && x2 > x1 && y2 > y1) {
-    int w = std::max(1, Pen.Width);
-    if (w == 1) {
-      span(y1, x1, x2 - 1, Pen.Color, Pen.Mode);
-      if (y2 - 1 > y1)
-        span(y2 - 1, x1, x2 - 1, Pen.Color, Pen.Mode);
-      for (int y = y1 + 1; y < y2 - 1; ++y) {
-        plot(x1, y, Pen.Color, Pen.Mode);
-        if (x2 - 1 > x1)
-          plot(x2 - 1, y, Pen.Color, Pen.Mode);
-      }
-    } else {
-      // A wide pen is centred on the outline: each pixel is covered once.
-      int lo = -(w - 1) / 2, hi = w / 2;
-      int ox1 = x1 + lo, ox2 = x2 - 1 + hi, oy1 = y1 + lo, oy2 = y2 - 1 + hi;
-      int ix1 = x1 + hi + 1, ix2 = x2 - 1 + lo - 1, iy1 = y1 + hi + 1, iy2 = y2 - 1 + lo - 1;
-      for (int y = oy1; y <= oy2; ++y) {
-        if (y < iy1 || y > iy2 || ix1 > ix2)
-          span(y, ox1, ox2, Pen.Color, Pen.Mode);
-        else {
-          span(y, ox1, ix1 - 1, Pen.Color, Pen.Mode);
-          span(y, ix2 + 1, ox2, Pen.Color, Pen.Mode);
-        }
-      }
-    }
+  const int w = target_ ? target_->Width() : 0, h = target_ ? target_->Height() : 0;
+  PixelCoverage pen(w, h), brush(w, h);
+  auto fill = [&](long long left, long long top, long long right, long long bottom) {
+    for (long long y = std::max(top, brush.firstRow()); y <= std::min(bottom, brush.lastRow()); ++y)
+      brush.add(y, left, right);
+  };
+  if (Pen.Style == psClear) {
+    // Without a pen the filled area loses its right and bottom row as well.
+    if (Brush.Style != bsClear)
+      fill(x1, y1, (long long)x2 - 2, (long long)y2 - 2);
+  } else if (x2 > x1 && y2 > y1) {
+    // The outline runs along x1, x2 - 1, y1 and y2 - 1, the pen centred on it.
+    const PenShape shape(std::max(1, Pen.Width));
+    const long long r = (long long)x2 - 1, b = (long long)y2 - 1;
+    coverBox(pen, shape, x1, y1, r, y1);
+    coverBox(pen, shape, x1, b, r, b);
+    coverBox(pen, shape, x1, y1, x1, b);
+    coverBox(pen, shape, r, y1, r, b);
+    if (Brush.Style != bsClear)
+      fill(x1 + shape.after + 1, y1 + shape.after + 1, r - shape.before - 1, b - shape.before - 1);
   }
-  if (target_)
-    target_->changed();
+  apply(pen, brush);
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -154,41 +251,37 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     std::swap(x1, x2);
   if (y2 < y1)
     std::swap(y1, y2);
-  // Rows of the ellipse inscribed in [x1, x2) x [y1, y2).
-  double cx = (x1 + x2 - 1) / 2.0, cy = (y1 + y2 - 1) / 2.0;
-  double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
-  auto halfWidth = [&](double y, double ryy, double rxx) {
-    double t = 1.0 - ((y - cy) * (y - cy)) / (ryy * ryy);
-    return t <= 0 ? -1.0 : rxx * std::sqrt(t);
-  };
-  if (rx <= 0 || ry <= 0)
-    return;
-  int w = Pen.Style == psClear ? 0 : std::max(1, Pen.Width);
-  for (int y = y1; y < y2; ++y) {
-    double hw = halfWidth(y, ry, rx);
-    if (hw < 0)
-      continue;
-    int a = int(std::lround(cx - hw + 0.5)), b = int(std::lround(cx + hw - 0.5));
-    if (a > b)
-      a = b = int(std::lround(cx));
-    double ihw = (rx - w > 0 && ry - w > 0) ? halfWidth(y, ry - w, rx - w) : -1.0;
-    if (w == 0) {
-      if (Brush.Style != bsClear)
-        span(y, a, b, Brush.Color, pmCopy);
-      continue;
-    }
-    if (ihw < 0) {
-      span(y, a, b, Pen.Color, Pen.Mode);
-    } else {
-      int ia = int(std::lround(cx - ihw + 0.5)), ib = int(std::lround(cx + ihw - 0.5));
-      span(y, a, ia - 1, Pen.Color, Pen.Mode);
-      span(y, ib + 1, b, Pen.Color, Pen.Mode);
-      if (Brush.Style != bsClear && ia <= ib)
-        span(y, ia, ib, Brush.Color, pmCopy);
+  const int w = target_ ? target_->Width() : 0, h = target_ ? target_->Height() : 0;
+  PixelCoverage pen(w, h), brush(w, h);
+  long long a, b;
+  if (Pen.Style == psClear) {
+    if (Brush.Style != bsClear)
+      for (long long y = std::max<long long>(y1, 0); y <= std::min<long long>((long long)y2 - 2, h - 1); ++y)
+        if (ellipseRow(x1, (long long)x2 - 2, y1, (long long)y2 - 2, y, a, b))
+          brush.add(y, a, b);
+  } else if (x2 > x1 && y2 > y1) {
+    // The pen's band lies between the ellipse of the outline's box widened by the pen and the
+    // one narrowed to just inside it; the brush fills the latter.
+    const PenShape shape(std::max(1, Pen.Width));
+    const long long r = (long long)x2 - 1, bottom = (long long)y2 - 1;
+    const long long oa = x1 - shape.before, ob = r + shape.after, oc = y1 - shape.before, od = bottom + shape.after;
+    const long long ia = x1 + shape.after + 1, ib = r - shape.before - 1, ic = y1 + shape.after + 1,
+                    id = bottom - shape.before - 1;
+    for (long long y = std::max(oc, 0LL); y <= std::min(od, (long long)h - 1); ++y) {
+      if (!ellipseRow(oa, ob, oc, od, y, a, b))
+        continue;
+      long long inner0, inner1;
+      if (ellipseRow(ia, ib, ic, id, y, inner0, inner1)) {
+        pen.add(y, a, inner0 - 1);
+        pen.add(y, inner1 + 1, b);
+        if (Brush.Style != bsClear)
+          brush.add(y, inner0, inner1);
+      } else {
+        pen.add(y, a, b);
+      }
     }
   }
-  if (target_)
-    target_->changed();
+  apply(pen, brush);
 }
 
 void TCanvas::FillRect(const QRect &r) {

@@ -4,17 +4,20 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
 int MulDiv(int number, int numerator, int denominator) {
   if (denominator == 0)
     return -1;
+  // Exact in 64 bits; halves round away from zero; a result that does not fit gives -1.
   long long product = (long long)number * numerator;
-  long long half = std::llabs(denominator) / 2;
-  long long q = (product >= 0) == (denominator > 0) ? (std::llabs(product) + half) / std::llabs(denominator)
-                                                    : -((std::llabs(product) + half) / std::llabs(denominator));
-  return int(q);
+  long long magnitude = std::llabs(product), divisor = std::llabs((long long)denominator);
+  long long q = (magnitude + divisor / 2) / divisor;
+  if (q > INT_MAX)
+    return -1;
+  return (product < 0) != (denominator < 0) ? -int(q) : int(q);
 }
 
 static TShiftState shiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {

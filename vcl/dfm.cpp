@@ -92,8 +92,8 @@ public:
     return t;
   }
 
-  [[noreturn]] void fail(const QString &what) const {
-    throw std::runtime_error(QString("%1:%2: %3").arg(source_).arg(line_).arg(what).toStdString());
+  [[noreturn]] void fail(const QString &what, int line = 0) const {
+    throw std::runtime_error(QString("%1:%2: %3").arg(source_).arg(line ? line : line_).arg(what).toStdString());
   }
 
 private:
@@ -180,10 +180,11 @@ private:
         advance();
         QString name = ident();
         expectSym(":");
+        int classLine = tok_.line;
         QString cls = ident();
         auto it = registry().find(cls);
         if (it == registry().end())
-          lex_.fail("unknown component class " + cls);
+          lex_.fail("unknown component class " + cls, classLine);
         TComponent *child = it->second(root);
         child->setName(name);
         current->adoptChild(child);

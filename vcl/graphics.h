@@ -15,6 +15,7 @@ enum TPenStyle { psSolid, psDash, psDot, psClear };
 enum TBrushStyle { bsSolid, bsClear };
 
 class TCanvas;
+class PixelCoverage;
 
 struct TPen {
   TColor Color = clBlack;
@@ -103,10 +104,15 @@ public:
   TFont Font;
 
   void MoveTo(int x, int y) { penPos_ = {x, y}; }
-  // Draws from the pen position up to, not including, (x, y).
+  // Draws from the pen position to (x, y). A one-pixel pen leaves (x, y) out; a wider pen has
+  // round ends and covers it.
   void LineTo(int x, int y);
-  // Outline with the pen, inside filled with the brush, over (x1, y1) to (x2, y2) exclusive.
+  // The outline runs along the box (x1, y1)-(x2, y2) without its right and bottom edge; a pen
+  // w wide over an outline at c covers c - w div 2 to c + (w - 1) div 2, with round corners.
+  // The brush fills inside the pen. Pen mode applies to the pen and the brush alike; every
+  // pixel is drawn once.
   void Rectangle(int x1, int y1, int x2, int y2);
+  // The ellipse inscribed in the same outline box, with the same pen and brush rules.
   void Ellipse(int x1, int y1, int x2, int y2);
   // Fills with the brush, right and bottom edges excluded.
   void FillRect(const QRect &r);
@@ -120,7 +126,7 @@ public:
 private:
   void span(int y, int x0, int x1, TColor color, TPenMode mode);
   void plot(int x, int y, TColor color, TPenMode mode) { span(y, x, x, color, mode); }
-  void stamp(int x, int y, TColor color, TPenMode mode);
+  void apply(PixelCoverage &pen, PixelCoverage &brush);
   TBitmap *target_;
   QPoint penPos_;
 };

@@ -1,0 +1,204 @@
+// The component semantics the windows rely on: names, ownership, clicks, change events,
+// radio groups, stacking and exceptions at the event-loop boundary.
+#include "support/fakes.h"
+#include "vcl/dfm.h"
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TTestForm : public TForm {
+  VCL_CLASS(TTestForm)
+public:
+  explicit TTestForm(TComponent *owner, const QString &text) : TForm(owner, QString()) {
+    loadFormText(this, text, "test");
+  }
+};
+
+const char *kForm = R"(object Form9: TTestForm
+  Caption = 'Test'
+  ClientHeight = 200
+  ClientWidth = 300
+  object Panel1: TPanel
+    Left = 10
+    Top = 10
+    Width = 100
+    Height = 50
+    object RadioA: TRadioButton
+      Left = 1
+      Top = 1
+      Width = 20
+      Height = 20
+      Checked = True
+    end
+    object RadioB: TRadioButton
+      Left = 1
+      Top = 21
+      Width = 20
+      Height = 20
+      Visible = False
+    end
+  end
+  object RadioC: TRadioButton
+    Left = 150
+    Top = 1
+    Width = 20
+    Height = 20
+    Checked = True
+  end
+  object Image1: TImage
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 200
+  end
+  object Button1: TButton
+    Left = 5
+    Top = 150
+    Width = 75
+    Height = 25
+    Caption = 'It'#39's '#181'm' + ' here'
+    Visible = False
+  end
+  object Edit1: TEdit
+    Left = 100
+    Top = 150
+    Width = 80
+    Height = 21
+    Text = 'start'
+  end
+  object Label1: TLabel
+    Left = 200
+    Top = 150
+    Caption = 'label'
+    Font.Style = [fsBold]
+  end
+end
+)";
+
+class Components : public ::testing::Test {
+protected:
+  FakeSystem fake;
+  TApplication app;
+  TTestForm *form = new TTestForm(&app, kForm);
+};
+
+TEST_F(Components, ResourceBuildsNamedComponentsWithTheirTextsAndParents) {
+  EXPECT_EQ(form->Name(), "Form9");
+  EXPECT_EQ(form->Caption(), "Test");
+  EXPECT_EQ(form->ClientWidth(), 300);
+  auto *button = form->findComponent<TButton>("button1");
+  EXPECT_EQ(button->Caption(), QString::fromUtf8("It's µm here"));
+  EXPECT_FALSE(button->Visible());
+  EXPECT_EQ(form->findComponent<TRadioButton>("RadioA")->Parent(), form->findComponent<TPanel>("Panel1"));
+  EXPECT_EQ(form->findComponent<TLabel>("Label1")->Font().Style(), fsBold);
+  EXPECT_TRUE(button->ClassNameIs("tbutton"));
+  EXPECT_EQ(form->FindComponent("nothing"), nullptr);
+  EXPECT_THROW(form->findComponent<TEdit>("Button1"), std::logic_error);
+  EXPECT_THROW(form->findComponent<TEdit>("Missing"), std::logic_error);
+}
+
+TEST_F(Components, ResourceErrorsNameTheLine) {
+  TForm bare(&app, QString());
+  try {
+    loadFormText(&bare, "object F: TForm\n  object X: TNoSuchThing\n  end\nend\n", "bad.dfm");
+    FAIL() << "no error";
+  } catch (const std::runtime_error &e) {
+    EXPECT_STREQ(e.what(), "bad.dfm:2: unknown component class TNoSuchThing");
+  }
+}
+
+TEST_F(Components, ClickRunsTheHandlerEvenOnHiddenAndDisabledControlsAndNests) {
+  auto *button = form->findComponent<TButton>("Button1");
+  auto *edit = form->findComponent<TEdit>("Edit1");
+  QStringList order;
+  edit->OnClick = [&](TComponent *) { order << "edit"; };
+  button->OnClick = [&](TComponent *) {
+    order << "button";
+    edit->Click();
+  };
+  button->setEnabled(false);
+  button->Click();
+  EXPECT_EQ(order, QStringList({"button", "edit"}));
+}
+
+TEST_F(Components, AnExceptionInAHandlerIsShownByTheApplicationAndGoesNoFurther) {
+  auto *button = form->findComponent<TButton>("Button1");
+  auto *edit = form->findComponent<TEdit>("Edit1");
+  edit->OnClick = [](TComponent *) { throw EConvertError("'x' is not a valid integer value"); };
+  button->OnClick = [&](TComponent *) { edit->Click(); };
+  button->setVisible(true);
+  // A real press goes through Qt's dispatch; the exception must stop at its boundary.
+  static_cast<QPushButton *>(button->widget())->click();
+  ASSERT_EQ(fake.messages.shown.size(), 1u);
+  EXPECT_EQ(fake.messages.shown[0].text, "'x' is not a valid integer value");
+  EXPECT_EQ(fake.messages.shown[0].caption, "Morvane");
+}
+
+TEST_F(Components, EditChangeRunsOnEveryRealChangeTypedOrSetByCode) {
+  auto *edit = form->findComponent<TEdit>("Edit1");
+  QStringList seen;
+  edit->OnChange = [&](TComponent *) { seen << edit->Text(); };
+  edit->setText("start"); // the same text: no change
+  edit->setText("12");
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3");
+  QApplication::sendEvent(edit->lineEdit(), &press);
+  EXPECT_EQ(seen, QStringList({"12", "123"}));
+  EXPECT_EQ(edit->Text(), "123");
+}
+
+TEST_F(Components, RadioButtonsOfOneParentFormAGroupHiddenOnesIncluded) {
+  auto *a = form->findComponent<TRadioButton>("RadioA");
+  auto *b = form->findComponent<TRadioButton>("RadioB");
+  auto *c = form->findComponent<TRadioButton>("RadioC");
+  int clicks = 0;
+  b->OnClick = [&](TComponent *) { ++clicks; };
+  b->setChecked(true); // hidden, set from code: still turns its sibling off and runs OnClick
+  EXPECT_TRUE(b->Checked());
+  EXPECT_FALSE(a->Checked());
+  EXPECT_TRUE(c->Checked()) << "another parent is another group";
+  EXPECT_EQ(clicks, 1);
+  b->setChecked(true);
+  EXPECT_EQ(clicks, 1) << "no change, no click";
+  b->setChecked(false); // code may switch one off
+  EXPECT_FALSE(a->Checked() || b->Checked());
+}
+
+TEST_F(Components, ImagesAndLabelsStayBelowWindowedSiblings) {
+  auto *image = form->findComponent<TImage>("Image1");
+  auto *label = form->findComponent<TLabel>("Label1");
+  auto *edit = form->findComponent<TEdit>("Edit1");
+  auto stackIndex = [&](TControl *c) { return form->clientWidget()->children().indexOf(c->widget()); };
+  image->BringToFront();
+  EXPECT_LT(stackIndex(image), stackIndex(edit));
+  EXPECT_GT(stackIndex(image), stackIndex(label)) << "BringToFront reorders within the tier";
+  EXPECT_EQ(form->ControlAtPos(QPoint(110, 155)), edit);
+  EXPECT_EQ(form->ControlAtPos(QPoint(250, 100)), image);
+}
+
+TEST_F(Components, OwnerFreesItsComponentsAndForgetsFreedOnes) {
+  auto *button = form->findComponent<TButton>("Button1");
+  int before = form->ComponentCount();
+  delete button;
+  EXPECT_EQ(form->ComponentCount(), before - 1);
+  EXPECT_EQ(form->FindComponent("Button1"), nullptr);
+}
+
+TEST_F(Components, ScaleByScalesPositionSizeAndFont) {
+  auto *panel = form->findComponent<TPanel>("Panel1");
+  panel->Font().setSize(10);
+  panel->ScaleBy(80, 100);
+  EXPECT_EQ(panel->Left(), 8);
+  EXPECT_EQ(panel->Top(), 8);
+  EXPECT_EQ(panel->Width(), 80);
+  EXPECT_EQ(panel->Height(), 40);
+  EXPECT_EQ(panel->Font().Size(), 8);
+}
+
+} // namespace
