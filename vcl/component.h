@@ -36,7 +36,7 @@ public:
   bool ClassNameIs(const QString &name) const { return ClassName().compare(name, Qt::CaseInsensitive) == 0; }
 
   QString Name() const { return name_; }
-  void setName(const QString &name) { name_ = name; }
+  virtual void setName(const QString &name) { name_ = name; }
   TComponent *Owner() const { return owner_; }
   int ComponentCount() const { return int(components_.size()); }
   TComponent *Components(int index) const { return components_.at(size_t(index)); }

@@ -1,6 +1,8 @@
 #include "vcl/controls.h"
 #include "vcl/menus.h"
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -114,6 +116,16 @@ TControl::~TControl() {
     parent_->removeControl(this);
   if (widget_)
     delete widget_.data();
+}
+
+void TControl::setName(const QString &name) {
+  TComponent::setName(name);
+  if (!widget_)
+    return;
+  widget_->setObjectName(name);
+  // Edits, images, tables and lists have no caption to be announced by: they go by their name.
+  if (!qobject_cast<QAbstractButton *>(widget_) && !qobject_cast<QLabel *>(widget_))
+    widget_->setAccessibleName(name);
 }
 
 void TControl::setParent(TWinControl *parent) {
@@ -335,6 +347,8 @@ bool TControl::setProperty(const QString &name, const DfmValue &value) {
         setCursor(c);
   } else if (is("Hint"))
     Hint = value.text;
+  else if (is("PopupMenu"))
+    PopupMenu = Owner() ? Owner()->findComponent<TPopupMenu>(value.text) : nullptr;
   else if (is("ShowHint"))
     ShowHint = applyBool(value);
   else if (is("Font.Charset") || is("ParentFont") || is("ParentColor") || is("TabOrder") || is("TabStop") ||

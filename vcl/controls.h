@@ -34,6 +34,8 @@ public:
   ~TControl() override;
 
   QWidget *widget() const { return widget_; }
+  // The widget carries the component's name, so inspection and accessibility tools find it.
+  void setName(const QString &name) override;
   TWinControl *Parent() const { return parent_; }
   virtual void setParent(TWinControl *parent);
 

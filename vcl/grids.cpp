@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -94,11 +95,7 @@ private:
 class GridDelegate : public QStyledItemDelegate {
 public:
   GridDelegate(TStringGrid *grid, QObject *parent) : QStyledItemDelegate(parent), grid_(grid) {}
-  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-    editor->installEventFilter(new EditorShortcuts(grid_, editor));
-    return editor;
-  }
+  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
   TStringGrid *grid_;
@@ -120,9 +117,13 @@ public:
   void detach() { grid_ = nullptr; }
   bool isEditing() const { return state() == QAbstractItemView::EditingState; }
   void commit() {
-    if (QWidget *editor = indexWidget(currentIndex()))
-      commitData(editor), closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (editor && isEditing()) {
+      QWidget *open = editor;
+      commitData(open);
+      closeEditor(open, QAbstractItemDelegate::NoHint);
+    }
   }
+  QPointer<QWidget> editor;
 
 protected:
   void mousePressEvent(QMouseEvent *event) override {
@@ -141,11 +142,18 @@ private:
   TStringGrid *grid_;
 };
 
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const {
+  QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+  editor->installEventFilter(new EditorShortcuts(grid_, editor));
+  grid_->view()->editor = editor;
+  return editor;
+}
+
 TStringGrid::TStringGrid(TComponent *AOwner) : TWinControl(AOwner, new GridView(this)), model_(new GridModel(this)) {
   setColor(clWindow);
   cells_.assign(size_t(rowCount_), QStringList());
   view()->setModel(model_);
-  view()->viewport()->installEventFilter(view()); // mouse events reach the control through its widget
   // The control's mouse events come from the viewport, in the grid's coordinates.
   struct ViewportMouse : QObject {
     TStringGrid *grid;
@@ -163,7 +171,6 @@ TStringGrid::TStringGrid(TComponent *AOwner) : TWinControl(AOwner, new GridView(
       return false;
     }
   };
-  view()->viewport()->removeEventFilter(view());
   view()->viewport()->installEventFilter(new ViewportMouse(this));
   for (int c = 0; c < colCount_; ++c)
     view()->setColumnWidth(c, defaultColWidth_);

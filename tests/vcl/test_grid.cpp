@@ -1,0 +1,94 @@
+// The string grid: row 0 is a cell row, shrinking drops rows, menu shortcuts work while editing.
+#include "support/fakes.h"
+#include "vcl/dfm.h"
+#include "vcl/forms.h"
+#include "vcl/grids.h"
+#include "vcl/menus.h"
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TGridForm : public TForm {
+  VCL_CLASS(TGridForm)
+public:
+  explicit TGridForm(TComponent *owner) : TForm(owner, QString()) {
+    loadFormText(this, R"(object GridForm: TGridForm
+  ClientHeight = 300
+  ClientWidth = 400
+  object StringGrid1: TStringGrid
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 200
+    ColCount = 3
+    RowCount = 2
+    Options = [goFixedVertLine, goEditing]
+    PopupMenu = PopupMenu1
+  end
+  object PopupMenu1: TPopupMenu
+    object PasteCell1: TMenuItem
+      Caption = 'Paste Cell'
+      ShortCut = 16470
+    end
+  end
+end
+)");
+  }
+};
+
+class Grid : public ::testing::Test {
+protected:
+  FakeSystem fake;
+  TApplication app;
+  TGridForm *form = new TGridForm(&app);
+  TStringGrid *grid = form->findComponent<TStringGrid>("StringGrid1");
+};
+
+TEST_F(Grid, RowZeroIsACellRowAndShrinkingDropsRows) {
+  grid->setCells(0, 0, "Data");
+  grid->setCells(1, 1, "12");
+  EXPECT_EQ(grid->Cells(0, 0), "Data");
+  grid->setRowCount(4);
+  grid->setCells(2, 3, "img.tif");
+  grid->setRowCount(2);
+  grid->setRowCount(4);
+  EXPECT_EQ(grid->Cells(2, 3), "") << "a dropped row comes back empty";
+  EXPECT_EQ(grid->Cells(1, 1), "12");
+  EXPECT_EQ(grid->Cells(5, 1), "");
+  grid->setCells(7, 1, "outside"); // ignored
+  EXPECT_EQ(grid->Cells(7, 1), "");
+}
+
+TEST_F(Grid, ATypedTextPassesTheWindowsCheckBeforeItReachesTheCell) {
+  grid->setCells(1, 1, "4");
+  grid->OnValidateEdit = [](TComponent *, int, int, QString &value, bool &accept) { accept = value != "x"; };
+  grid->typeIntoCell(1, 1, "x");
+  EXPECT_EQ(grid->Cells(1, 1), "4");
+  grid->typeIntoCell(1, 1, "5");
+  EXPECT_EQ(grid->Cells(1, 1), "5");
+}
+
+TEST_F(Grid, MenuShortcutsActWhileACellIsEditedAfterTakingTheEditIntoTheCell) {
+  auto *paste = form->findComponent<TMenuItem>("PasteCell1");
+  QString cellWhenPasting;
+  paste->OnClick = [&](TComponent *) { cellWhenPasting = grid->Cells(grid->Col(), grid->Row()); };
+  form->Show();
+  grid->setCol(1);
+  grid->setRow(1);
+  QTableView *view = reinterpret_cast<QTableView *>(grid->widget());
+  view->edit(view->currentIndex());
+  auto *editor = view->findChild<QLineEdit *>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("typed");
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(editor, &press);
+  EXPECT_EQ(cellWhenPasting, "typed");
+  EXPECT_EQ(grid->Cells(1, 1), "typed");
+}
+
+} // namespace
