@@ -66,6 +66,7 @@ TForm::TForm(TComponent *AOwner, const QString &resourceName)
   if (!resourceName.isEmpty())
     loadFormResource(this, ":/forms/" + resourceName + ".dfm");
   form_->setObjectName(Name());
+  form_->setAccessibleName(Caption());
   loading_ = false;
 }
 
@@ -84,6 +85,8 @@ void TForm::finishCreate() {
 void TForm::setCaption(const QString &caption) {
   TControl::setCaption(caption);
   form_->setWindowTitle(caption);
+  // A window is announced by its title.
+  form_->setAccessibleName(caption);
 }
 
 void TForm::placeOnFirstShow() {
