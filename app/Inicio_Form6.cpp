@@ -1,5 +1,5 @@
 #include "app/Inicio_Form6.h"
-#include "app/frame/fitting.h"
+#include "app/frame/window_chrome.h"
 #include "app/frame/tool_window.h"
 #include "counting/Area_Form9.h"
 #include "counting/Grid_Form8.h"
@@ -151,7 +151,4 @@ void TForm6::RegistroClick(TComponent *) {
   // The data-file type registration is written here.
 }
 
-void TForm6::BtnEscaladoClick(TComponent *) {
-  if (auto m = screenScaleFactor(FittedWindow::Welcome, Screen->Width(), Screen->Height()))
-    ScaleBy(*m, kScaleDivisor);
-}
+void TForm6::BtnEscaladoClick(TComponent *) { fitWindowToScreen(*this, FittedWindow::Welcome); }

@@ -25,7 +25,8 @@ static int nearestIndex(const QImage &img, TColor color) {
   int best = 0, bestDist = INT32_MAX;
   for (int i = 0; i < img.colorCount(); ++i) {
     QRgb c = img.color(i);
-    int d = std::abs(qRed(c) - qRed(want)) + std::abs(qGreen(c) - qGreen(want)) + std::abs(qBlue(c) - qBlue(want));
+    int d = std::abs(qRed(c) - qRed(want)) + std::abs(qGreen(c) - qGreen(want)) +
+            std::abs(qBlue(c) - qBlue(want));
     if (d < bestDist) {
       bestDist = d;
       best = i;
@@ -141,7 +142,8 @@ private:
 // Covers the pen around every point of the box [x0, x1] x [y0, y1]: a point, or a horizontal or
 // vertical run of the outline. In each pixel row the widest footprint row that reaches it wins.
 void coverBox(PixelCoverage &c, const PenShape &pen, long long x0, long long y0, long long x1, long long y1) {
-  const long long top = std::max(y0 - pen.before, c.firstRow()), bottom = std::min(y1 + pen.after, c.lastRow());
+  const long long top = std::max(y0 - pen.before, c.firstRow()),
+                  bottom = std::min(y1 + pen.after, c.lastRow());
   for (long long y = top; y <= bottom; ++y) {
     const long long lo = std::max(y - y1, -pen.before), hi = std::min(y - y0, pen.after);
     const auto [first, last] = pen.row(std::clamp(0LL, lo, hi));
@@ -173,7 +175,8 @@ template <class F> void linePoints(long long x0, long long y0, long long x1, lon
 // The pixels of row y inside the ellipse inscribed in the pixel box [a, b] x [c, d], both ends
 // included; false when the row misses it. Pixel centres on the ellipse count as inside, so the
 // ellipse reaches each side of its box at the side's middle.
-bool ellipseRow(long long a, long long b, long long c, long long d, long long y, long long &x0, long long &x1) {
+bool ellipseRow(long long a, long long b, long long c, long long d, long long y, long long &x0,
+                long long &x1) {
   if (a > b || c > d || y < c || y > d)
     return false;
   const double cx = (double(a) + double(b)) / 2.0, cy = (double(c) + double(d)) / 2.0;
@@ -198,7 +201,9 @@ void TCanvas::apply(PixelCoverage &pen, PixelCoverage &brush) {
 void TCanvas::LineTo(int x, int y) {
   const int w = target_ ? target_->Width() : 0, h = target_ ? target_->Height() : 0;
   PixelCoverage pen(w, h), none(w, h);
-  if (Pen.Style != psClear && w > 0 && h > 0) {
+  // A line of no length draws nothing, whatever the pen: a rubber band's first erase, from its
+  // origin to itself, must leave the layer alone.
+  if (Pen.Style != psClear && w > 0 && h > 0 && QPoint(x, y) != penPos_) {
     const int width = std::max(1, Pen.Width);
     if (width == 1) {
       // A one-pixel pen leaves the end point out, so that joined lines meet without overlap.
@@ -264,7 +269,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     // one narrowed to just inside it; the brush fills the latter.
     const PenShape shape(std::max(1, Pen.Width));
     const long long r = (long long)x2 - 1, bottom = (long long)y2 - 1;
-    const long long oa = x1 - shape.before, ob = r + shape.after, oc = y1 - shape.before, od = bottom + shape.after;
+    const long long oa = x1 - shape.before, ob = r + shape.after, oc = y1 - shape.before,
+                    od = bottom + shape.after;
     const long long ia = x1 + shape.after + 1, ib = r - shape.before - 1, ic = y1 + shape.after + 1,
                     id = bottom - shape.before - 1;
     for (long long y = std::max(oc, 0LL); y <= std::min(od, (long long)h - 1); ++y) {

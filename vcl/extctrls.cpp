@@ -82,7 +82,7 @@ public:
   explicit ImageWidget(TImage *image) : image_(image) {}
   void detach() { image_ = nullptr; }
   void pictureChanged() {
-    maskDirty_ = true;
+    cacheDirty_ = true;
     update();
   }
 
@@ -90,44 +90,66 @@ protected:
   void paintEvent(QPaintEvent *) override {
     if (!image_ || !image_->picture_.HasGraphic())
       return;
-    const QImage *src = &image_->picture_.image();
-    if (src->isNull())
+    const QImage &src = image_->picture_.image();
+    if (src.isNull())
       return;
-    if (image_->Transparent) {
-      if (maskDirty_) {
-        // Pure white becomes transparent; every other colour stays opaque.
-        masked_ = src->convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < masked_.height(); ++y) {
-          auto *row = reinterpret_cast<QRgb *>(masked_.scanLine(y));
-          for (int x = 0; x < masked_.width(); ++x)
-            if ((row[x] & 0xFFFFFF) == 0xFFFFFF)
-              row[x] = 0;
-        }
-        maskDirty_ = false;
-      }
-      src = &masked_;
+    const QRect target = targetRect(src.size());
+    if (target.isEmpty())
+      return;
+    const bool transparent = image_->Transparent;
+    if (target.size() == src.size() && !transparent) {
+      QPainter(this).drawImage(target.topLeft(), src);
+      return;
     }
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    QRect target(0, 0, src->width(), src->height());
+    if (cacheDirty_ || cached_.size() != target.size() || cachedTransparent_ != transparent)
+      rebuildCache(src, target.size(), transparent);
+    QPainter(this).drawImage(target.topLeft(), cached_);
+  }
+  void resizeEvent(QResizeEvent *) override { cacheDirty_ = true; }
+
+private:
+  QRect targetRect(const QSize &pictureSize) const {
+    QRect target(QPoint(0, 0), pictureSize);
     if (image_->Stretch) {
       target = rect();
       if (image_->Proportional) {
-        QSize s = src->size().scaled(size(), Qt::KeepAspectRatio);
-        target = QRect(QPoint(0, 0), s);
+        target = QRect(QPoint(0, 0), pictureSize.scaled(size(), Qt::KeepAspectRatio));
         if (image_->Center)
           target.moveCenter(rect().center());
       }
     } else if (image_->Center) {
       target.moveCenter(rect().center());
     }
-    p.drawImage(target, *src);
+    return target;
   }
 
-private:
+  // The picture as it is drawn: stretched once per change rather than at every repaint (a large
+  // microscope picture under a rubber band repaints often), and with pure white made
+  // transparent for overlays.
+  void rebuildCache(const QImage &src, const QSize &size, bool transparent) {
+    if (size == src.size())
+      cached_ = src;
+    else
+      cached_ = src.scaled(size, Qt::IgnoreAspectRatio,
+                           // An overlay keeps its exact colours, so that white stays pure white.
+                           transparent ? Qt::FastTransformation : Qt::SmoothTransformation);
+    if (transparent) {
+      cached_ = cached_.convertToFormat(QImage::Format_ARGB32);
+      for (int y = 0; y < cached_.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(cached_.scanLine(y));
+        for (int x = 0; x < cached_.width(); ++x)
+          if ((row[x] & 0xFFFFFF) == 0xFFFFFF)
+            row[x] = 0;
+      }
+    }
+    cachedTransparent_ = transparent;
+    cacheDirty_ = false;
+  }
+
   TImage *image_;
-  QImage masked_;
-  bool maskDirty_ = true;
+  QImage cached_;
+  bool cachedTransparent_ = false;
+  bool cacheDirty_ = true;
 };
 
 TImage::TImage(TComponent *AOwner) : TGraphicControl(AOwner, new ImageWidget(this)) {

@@ -68,6 +68,8 @@ TForm::TForm(TComponent *AOwner, const QString &resourceName)
   form_->setObjectName(Name());
   form_->setAccessibleName(Caption());
   loading_ = false;
+  // A form is hidden until it is shown, whatever its resource says (finishCreate shows it then).
+  TControl::setVisible(false);
 }
 
 TForm::~TForm() {

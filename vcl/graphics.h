@@ -105,7 +105,7 @@ public:
 
   void MoveTo(int x, int y) { penPos_ = {x, y}; }
   // Draws from the pen position to (x, y). A one-pixel pen leaves (x, y) out; a wider pen has
-  // round ends and covers it.
+  // round ends and covers it. A line of no length draws nothing.
   void LineTo(int x, int y);
   // The outline runs along the box (x1, y1)-(x2, y2) without its right and bottom edge; a pen
   // w wide over an outline at c covers c - w div 2 to c + (w - 1) div 2, with round corners.

@@ -132,11 +132,9 @@ bool TMenuItem::setProperty(const QString &name, const DfmValue &value) {
 }
 
 TMainMenu::TMainMenu(TComponent *AOwner) : TComponent(AOwner) {}
-TMainMenu::~TMainMenu() {
-  for (TMenuItem *item : items_)
-    if (bar_)
-      bar_->removeAction(item->action());
-}
+// The items are owned by the form and usually freed first; each takes its action, and with it
+// its entry in the menu bar, along. Nothing here may touch them.
+TMainMenu::~TMainMenu() = default;
 
 void TMainMenu::attachTo(QWidget *form) {
   if (!bar_) {

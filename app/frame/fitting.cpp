@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <array>
-#include <climits>
 
 namespace {
 
@@ -49,40 +48,6 @@ std::optional<int> screenScaleFactor(FittedWindow window, int screenWidth, int s
     }
   }
   return std::nullopt;
-}
-
-int mulDiv(int value, int numerator, int denominator) {
-  if (denominator == 0)
-    return -1;
-  long long product = static_cast<long long>(value) * numerator;
-  long long divisor = denominator;
-  const bool negative = (product < 0) != (divisor < 0);
-  if (product < 0)
-    product = -product;
-  if (divisor < 0)
-    divisor = -divisor;
-  // Halves round away from zero: (2p + q) div 2q.
-  const long long magnitude = (2 * product + divisor) / (2 * divisor);
-  if (magnitude > INT_MAX)
-    return -1;
-  return negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
-}
-
-ControlBounds scaleControlBounds(const ControlBounds &bounds, int m, int d) {
-  ControlBounds scaled;
-  scaled.left = mulDiv(bounds.left, m, d);
-  scaled.top = mulDiv(bounds.top, m, d);
-  scaled.width = mulDiv(bounds.left + bounds.width, m, d) - scaled.left;
-  scaled.height = mulDiv(bounds.top + bounds.height, m, d) - scaled.top;
-  return scaled;
-}
-
-int scaleFontSize(int size, int m, int d) {
-  return mulDiv(size, m, d);
-}
-
-int scaleClientSize(int size, int m, int d) {
-  return mulDiv(size, m, d);
 }
 
 std::vector<ButtonFontPass> smallScreenFontPasses(int screenHeight) {

@@ -1,7 +1,7 @@
 #pragma once
 // Fitting a window to the screen: the scale factor each fitted window takes on a few known
-// screen sizes, the arithmetic of scaling a control, the smaller button fonts of low screens,
-// and the optional "ctrl_pos.ini" that moves controls of the Sholl window.
+// screen sizes, the smaller button fonts of low screens, and the optional "ctrl_pos.ini" that
+// moves controls of the Sholl window.
 // Everything here is value-in, value-out; the windows' BtnEscalado, BtnPantalla and
 // LoadControlPositions apply the results to their controls.
 #include "vcl/inifiles.h"
@@ -15,33 +15,13 @@
 // area tool share one table.
 enum class FittedWindow { Welcome, Calibration, Sholl, CountingTool };
 
-// The divisor of every ScaleBy(M, 100) the windows make.
+// The divisor of every ScaleBy(M, 100) the windows make. The scaling itself (positions, sizes
+// and font sizes through MulDiv) is the controls' own ScaleBy.
 constexpr int kScaleDivisor = 100;
 
 // M of ScaleBy(M, 100) for a window on a screen of that size, or nothing when the size is not
 // one of the known ones (the window then keeps its design size). Sizes must match exactly.
 std::optional<int> screenScaleFactor(FittedWindow window, int screenWidth, int screenHeight);
-
-// value * numerator / denominator, rounded to the nearest integer with halves away from zero,
-// computed without intermediate overflow. This is the rounding the scaling of positions, sizes
-// and font sizes uses. A zero denominator gives -1, like the classic helper.
-int mulDiv(int value, int numerator, int denominator);
-
-struct ControlBounds {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const ControlBounds &) const = default;
-};
-
-// A control's bounds after ScaleBy(m, d). The right and bottom edges are scaled rather than
-// the width and height, so controls that touched before still touch afterwards.
-ControlBounds scaleControlBounds(const ControlBounds &bounds, int m, int d);
-// A font size (points) after ScaleBy(m, d).
-int scaleFontSize(int size, int m, int d);
-// The window itself keeps its position; its client size is scaled on its own.
-int scaleClientSize(int size, int m, int d);
 
 // One pass of the small-screen fonts over every component of a window, in component order:
 // components whose class name is exactly "TButton" or "TBitBtn" (the class name test, not

@@ -40,48 +40,6 @@ TEST(ScreenScaleFactor, EachWindowTakesItsOwnRowOfTheTable) {
   }
 }
 
-TEST(ScaleArithmetic, RoundsToNearestWithHalvesAwayFromZero) {
-  struct Case {
-    int value, m, d, result;
-  };
-  const Case cases[] = {
-      {853, 80, 100, 682},                                    // 682.4
-      {530, 75, 100, 398},                                    // 397.5
-      {12, 75, 100, 9},                                       // 9.0
-      {11, 60, 100, 7},                                       // 6.6
-      {-5, 75, 100, -4},                                      // -3.75
-      {-2, 75, 100, -2},                                      // -1.5
-      {0, 60, 100, 0},     {2000000000, 80, 100, 1600000000}, // no overflow on the way
-      {10, 80, 0, -1},                                        // no divisor
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.value);
-    EXPECT_EQ(mulDiv(c.value, c.m, c.d), c.result);
-  }
-}
-
-TEST(ScaleArithmetic, ControlsThatTouchKeepTouching) {
-  // Two controls side by side, 10 wide each: scaling the right edge, not the width, keeps
-  // the first one's right edge on the second one's left edge.
-  const ControlBounds first = scaleControlBounds({10, 10, 10, 10}, 75, 100);
-  const ControlBounds second = scaleControlBounds({20, 10, 10, 10}, 75, 100);
-  EXPECT_EQ(first, (ControlBounds{8, 8, 7, 7}));
-  EXPECT_EQ(second, (ControlBounds{15, 8, 8, 7}));
-  EXPECT_EQ(first.left + first.width, second.left);
-
-  // The calibration window's image area on a 1024 x 600 screen.
-  EXPECT_EQ(scaleControlBounds({12, 164, 853, 530}, 75, 100), (ControlBounds{9, 123, 640, 398}));
-  EXPECT_EQ(scaleControlBounds({12, 164, 853, 530}, 100, 100), (ControlBounds{12, 164, 853, 530}));
-}
-
-TEST(ScaleArithmetic, FontSizesAndTheWindowsOwnSize) {
-  EXPECT_EQ(scaleFontSize(8, 75, 100), 6);
-  EXPECT_EQ(scaleFontSize(8, 60, 100), 5);        // 4.8
-  EXPECT_EQ(scaleFontSize(11, 80, 100), 9);       // 8.8
-  EXPECT_EQ(scaleClientSize(1066, 60, 100), 640); // 639.6
-  EXPECT_EQ(scaleClientSize(742, 60, 100), 445);  // 445.2
-}
-
 TEST(SmallScreenFonts, PassesByScreenHeight) {
   EXPECT_TRUE(smallScreenFontPasses(1024).empty());
   EXPECT_TRUE(smallScreenFontPasses(601).empty());

@@ -2,6 +2,8 @@
 
 int FakeMessageBoxes::show(const QString &text, const QString &caption, int flags) {
   shown.push_back({text, caption, flags});
+  if (whileShown)
+    whileShown(shown.back());
   if (!answers.empty()) {
     int answer = answers.front();
     answers.pop_front();

@@ -3,6 +3,7 @@
 #include "vcl/os/seams.h"
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 struct ShownMessage {
@@ -16,6 +17,9 @@ public:
   // Answers are taken in order; with none left, OK boxes answer IDOK and questions IDCANCEL.
   std::deque<int> answers;
   std::vector<ShownMessage> shown;
+  // Runs while a box is up (after it was recorded, before it answers): a test looks at the
+  // program's state at that moment.
+  std::function<void(const ShownMessage &)> whileShown;
   int show(const QString &text, const QString &caption, int flags) override;
   QStringList texts() const;
 };

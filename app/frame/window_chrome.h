@@ -1,0 +1,27 @@
+#pragma once
+// The pieces of window chrome every fitted window repeats: the body of its hidden BtnEscalado
+// (scale to the screen), the button-font passes of its BtnPantalla, the Sholl window's optional
+// control positions, and the way a window reaches the welcome window.
+#include "app/frame/fitting.h"
+#include "vcl/forms.h"
+
+// BtnEscalado: scales the whole window by ScaleBy(M, 100) when the screen's width and height
+// match a row of the window's table exactly; otherwise nothing changes. The window keeps its
+// position; every control's position, size and font scale with it.
+void fitWindowToScreen(TForm &window, FittedWindow kind);
+
+// The first two steps of BtnPantalla: on a screen at most 600 high every component whose class
+// is exactly TButton or TBitBtn gets a 6-point font; at most 480 high a second pass then gives
+// TButton 5 and TBitBtn 4 points. Speed buttons, labels and edits keep their fonts.
+void smallScreenButtonFonts(TForm &window);
+
+// Moves the Sholl window's controls to the positions in "ctrl_pos.ini" beside the executable.
+// Nothing happens unless the window's RBSholl (placement mode) is on and its RBF4A (data window
+// up) is off, or when the file does not exist. A file that exists but cannot be read raises.
+void LoadControlPositions(TForm &W);
+// The same with the file named explicitly (tests, and the folder of the executable above).
+void loadControlPositionsFrom(TForm &W, const QString &iniPath);
+
+// The welcome window (the application's main window), as the windows below it in the
+// dependency order reach it; its controls are taken by name with findComponent.
+TForm &welcomeWindow();

@@ -1,0 +1,24 @@
+#include "imageprep/calibration_values.h"
+#include "app/frame/calibration_tests.h"
+#include "app/frame/window_chrome.h"
+#include "imageprep/Calibration_Form5.h"
+#include "vcl/exception.h"
+
+static TForm5 &calibrationWindow() {
+  if (!Form5)
+    throw Exception(QStringLiteral("The calibration window does not exist"));
+  return *Form5;
+}
+
+bool CalibrationConfirmed() {
+  return calibrationConfirmed(welcomeWindow().findComponent<TEdit>("EditHipotenuse")->Text());
+}
+
+bool CalibrationLineDrawn() {
+  return calibrationLineDrawn(calibrationWindow().EditHipotenuse->Text());
+}
+
+bool CalibrationComplete() {
+  TForm5 &w = calibrationWindow();
+  return calibrationComplete(w.Edit1->Text(), w.EditHipotenuse->Text(), w.ComboBox1->Text());
+}
