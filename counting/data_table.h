@@ -102,8 +102,23 @@ public:
   QList<QStringList> dataRows() const;
 
 private:
+  void markSaved();
+  // LabelCellNum := n, LabelCell := "Data n".
+  void setCurrentDataSet(int n);
+  QStringList rowCells(int row) const;
+  void emptyMarkList();
+  // The focused cell, when it is a data cell.
+  bool focusedCell(int &col, int &row) const;
+  // After an edit of a cell in column `col`: the data is unsaved, the statistics follow the Value.
+  void cellChanged(int col);
+  // Fills the table from an accepted reading; shows the message of a refused or broken one.
+  bool takeReading(const DataFileReading &reading, const QString &path);
+  // Asks before unsaved data is discarded; false when the operation must stop.
+  bool saveBeforeDiscarding();
+
   TForm &form_;
   Tool tool_;
   DataFileLayout layout_;
   bool typedChange_ = false;
+  bool showingRefusal_ = false;
 };

@@ -57,6 +57,7 @@ FakeSystem::FakeSystem() {
   setFileDialogs(&dialogs);
   setColorDialogs(&dialogs);
   setScreenSeam(&screen);
+  setClipboardSeam(&clipboard);
 }
 
 FakeSystem::~FakeSystem() {
@@ -64,4 +65,5 @@ FakeSystem::~FakeSystem() {
   setFileDialogs(nullptr);
   setColorDialogs(nullptr);
   setScreenSeam(nullptr);
+  setClipboardSeam(nullptr);
 }

@@ -43,6 +43,14 @@ public:
   QSize size() override { return screen; }
 };
 
+// The clipboard's text, kept in memory.
+class FakeClipboard : public ClipboardSeam {
+public:
+  QString contents;
+  QString text() override { return contents; }
+  void setText(const QString &text) override { contents = text; }
+};
+
 // Installs all fakes for the lifetime of a test and restores the real seams after.
 class FakeSystem {
 public:
@@ -51,4 +59,5 @@ public:
   FakeMessageBoxes messages;
   FakeDialogs dialogs;
   FakeScreen screen;
+  FakeClipboard clipboard;
 };

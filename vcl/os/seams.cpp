@@ -1,6 +1,7 @@
 // The real seams: Qt's message boxes, file and colour dialogs, and the primary screen.
 #include "vcl/os/seams.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -134,10 +135,18 @@ public:
   }
 };
 
+class QtClipboard : public ClipboardSeam {
+public:
+  QString text() override { return QGuiApplication::clipboard()->text(); }
+  void setText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
+};
+
 QtMessageBoxes realMessages;
 QtFileDialogs realFiles;
 QtColorDialogs realColors;
 QtScreen realScreen;
+QtClipboard realClipboard;
+ClipboardSeam *clipboardSeamPtr = nullptr;
 MessageBoxSeam *messageSeam = nullptr;
 FileDialogSeam *fileSeam = nullptr;
 ColorDialogSeam *colorSeam = nullptr;
@@ -153,3 +162,5 @@ ColorDialogSeam &colorDialogs() { return colorSeam ? *colorSeam : realColors; }
 void setColorDialogs(ColorDialogSeam *seam) { colorSeam = seam; }
 ScreenSeam &screenSeam() { return screenSeamPtr ? *screenSeamPtr : realScreen; }
 void setScreenSeam(ScreenSeam *seam) { screenSeamPtr = seam; }
+ClipboardSeam &clipboardSeam() { return clipboardSeamPtr ? *clipboardSeamPtr : realClipboard; }
+void setClipboardSeam(ClipboardSeam *seam) { clipboardSeamPtr = seam; }

@@ -56,6 +56,15 @@ public:
   virtual QSize size() = 0;
 };
 
+// The system clipboard's text.
+class ClipboardSeam {
+public:
+  virtual ~ClipboardSeam() = default;
+  // The empty text when the clipboard holds no text.
+  virtual QString text() = 0;
+  virtual void setText(const QString &text) = 0;
+};
+
 MessageBoxSeam &messageBoxes();
 void setMessageBoxes(MessageBoxSeam *seam);
 FileDialogSeam &fileDialogs();
@@ -64,3 +73,5 @@ ColorDialogSeam &colorDialogs();
 void setColorDialogs(ColorDialogSeam *seam);
 ScreenSeam &screenSeam();
 void setScreenSeam(ScreenSeam *seam);
+ClipboardSeam &clipboardSeam();
+void setClipboardSeam(ClipboardSeam *seam);

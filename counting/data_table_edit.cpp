@@ -1,0 +1,124 @@
+// Editing the table: typing into a cell and the pop-up menu's cell and row items.
+#include "counting/cell_editing.h"
+#include "counting/data_table.h"
+#include "vcl/os/seams.h"
+
+namespace {
+
+bool isCountColumn(int col) {
+  return col == ValueColumn;
+}
+
+} // namespace
+
+bool DataTable::focusedCell(int &col, int &row) const {
+  col = StringGrid1->Col();
+  row = StringGrid1->Row();
+  return row >= StringGrid1->FixedRows() && row < StringGrid1->RowCount() && col >= 0 &&
+         col < StringGrid1->ColCount();
+}
+
+void DataTable::cellChanged(int col) {
+  markUnsaved();
+  if (isCountColumn(col))
+    BtnMean->Click();
+}
+
+void DataTable::StringGrid1MouseDown(TComponent *, TMouseButton Button, TShiftState, int, int) {
+  if (Button == mbLeft)
+    StringGrid1->PopupMenu = PopupMenu1;
+}
+
+void DataTable::StringGrid1ValidateEdit(TComponent *, int ACol, int ARow, QString &Value, bool &Accept) {
+  const CellInput input = checkCellInput(Value, isCountColumn(ACol));
+  if (!input.accepted) {
+    Accept = false;
+    // The editor may try to hand its text over again while the message is up (it loses the
+    // focus to the box); that second try is refused without a second message.
+    if (showingRefusal_)
+      return;
+    showingRefusal_ = true;
+    try {
+      Application->ShowException(EConvertError(input.error));
+    } catch (...) {
+      showingRefusal_ = false;
+      throw;
+    }
+    showingRefusal_ = false;
+    return;
+  }
+  typedChange_ = input.text != StringGrid1->Cells(ACol, ARow);
+  Value = input.text;
+}
+
+void DataTable::StringGrid1SetEditText(TComponent *, int ACol, int, const QString &) {
+  if (!typedChange_)
+    return;
+  typedChange_ = false;
+  cellChanged(ACol);
+}
+
+void DataTable::CopyCell1Click(TComponent *) {
+  int col = 0, row = 0;
+  if (focusedCell(col, row))
+    clipboardSeam().setText(StringGrid1->Cells(col, row));
+}
+
+void DataTable::PasteCell1Click(TComponent *) {
+  int col = 0, row = 0;
+  if (!focusedCell(col, row))
+    return;
+  const CellInput input = checkCellInput(clipboardSeam().text(), isCountColumn(col));
+  if (!input.accepted)
+    throw EConvertError(input.error);
+  StringGrid1->setCells(col, row, input.text);
+  cellChanged(col);
+}
+
+void DataTable::DeleteCell1Click(TComponent *) {
+  int col = 0, row = 0;
+  if (!focusedCell(col, row))
+    return;
+  StringGrid1->setCells(col, row, QString());
+  cellChanged(col);
+}
+
+void DataTable::CopyRow1Click(TComponent *) {
+  int col = 0, row = 0;
+  if (!focusedCell(col, row))
+    return;
+  Edit1->setText(StringGrid1->Cells(ValueColumn, row));
+  Edit4->setText(StringGrid1->Cells(ImageColumn, row));
+}
+
+void DataTable::PasteRow1Click(TComponent *) {
+  int col = 0, row = 0;
+  if (!focusedCell(col, row))
+    return;
+  const CellInput value = checkCellInput(Edit1->Text(), true);
+  if (!value.accepted)
+    throw EConvertError(value.error);
+  StringGrid1->setCells(ValueColumn, row, value.text);
+  StringGrid1->setCells(ImageColumn, row, checkCellInput(Edit4->Text(), false).text);
+  cellChanged(ValueColumn);
+}
+
+void DataTable::DeleteRow1Click(TComponent *) {
+  const LastRowDeletion deletion = deleteLastRow(StringGrid1->RowCount());
+  if (deletion.emptyOnlyRow) {
+    for (int c = 1; c < StringGrid1->ColCount(); ++c)
+      StringGrid1->setCells(c, 1, QString());
+    StringGrid1->setCells(LabelColumn, 1, QStringLiteral("Data 1"));
+  } else {
+    StringGrid1->setRowCount(deletion.RowCount);
+  }
+  if (BorrarListas)
+    BorrarListas->Click();
+  else
+    emptyMarkList();
+  BtnBorraImagenCirculos->Click();
+  markUnsaved();
+  LabelCellNum->setCaption(deletion.LabelCellNum);
+  LabelCell->setCaption(deletion.LabelCell);
+  BtnMean->Click();
+}
