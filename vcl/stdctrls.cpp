@@ -409,6 +409,13 @@ QPlainTextEdit *TMemo::edit() const { return static_cast<QPlainTextEdit *>(widge
 
 void TMemo::setReadOnly(bool v) { edit()->setReadOnly(v); }
 
+void TMemo::applyColor() {
+  QPalette pal = edit()->palette();
+  pal.setColor(QPalette::Base, toQColor(Color()));
+  pal.setColor(QPalette::Disabled, QPalette::Base, toQColor(Color()));
+  edit()->setPalette(pal);
+}
+
 bool TMemo::setProperty(const QString &name, const DfmValue &value) {
   if (is(name, "Lines.Strings")) {
     lines_.Clear();

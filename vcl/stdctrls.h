@@ -168,6 +168,9 @@ public:
   void setReadOnly(bool v);
   bool setProperty(const QString &name, const DfmValue &value) override;
 
+protected:
+  void applyColor() override;
+
 private:
   QPlainTextEdit *edit() const;
   TStrings lines_;

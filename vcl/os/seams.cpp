@@ -20,6 +20,8 @@ public:
     box.setWindowTitle(caption);
     box.setText(text);
     box.setWindowModality(Qt::NonModal);
+    // Wide enough that the title is never cut off, however short the text.
+    box.setStyleSheet("QLabel { min-width: 260px; }");
     switch (flags & 0xF0) {
     case MB_ICONERROR:
       box.setIcon(QMessageBox::Critical);
