@@ -1,5 +1,252 @@
 #include "counting/SimpleCounter_Form7.h"
+#include "app/frame/window_chrome.h"
+#include "counting/counting_workspace.h"
+#include "counting/data_table.h"
+#include "counting/image_area.h"
+#include "imageprep/Transformaciones_Form3.h"
+#include <algorithm>
 
 TForm7 *Form7 = nullptr;
 
-TForm7::TForm7(TComponent *AOwner) : TForm(AOwner, "SimpleCounter_Form7") { finishCreate(); }
+TForm7::TForm7(TComponent *AOwner) : TForm(AOwner, "SimpleCounter_Form7") {
+  Image1 = findComponent<TImage>("Image1");
+  Image2 = findComponent<TImage>("Image2");
+  ImageCirculos = findComponent<TImage>("ImageCirculos");
+  Image25 = findComponent<TImage>("Image25");
+  Image6 = findComponent<TImage>("Image6");
+  ImageUndo = findComponent<TImage>("ImageUndo");
+  ImagePemdal = findComponent<TImage>("ImagePemdal");
+  ImageOrvel = findComponent<TImage>("ImageOrvel");
+  LabelX = findComponent<TLabel>("LabelX");
+  LabelY = findComponent<TLabel>("LabelY");
+  LabelCellNum = findComponent<TLabel>("LabelCellNum");
+  LabelCell = findComponent<TLabel>("LabelCell");
+  LabelImageFile = findComponent<TLabel>("LabelImageFile");
+  LabelUnits = findComponent<TLabel>("LabelUnits");
+  LabelCuadrado = findComponent<TLabel>("LabelCuadrado");
+  ListBox1 = findComponent<TListBox>("ListBox1");
+  ListBox2 = findComponent<TListBox>("ListBox2");
+  ListBox3 = findComponent<TListBox>("ListBox3");
+  EditImageFile = findComponent<TEdit>("EditImageFile");
+  EditAREA = findComponent<TEdit>("EditAREA");
+  EditFile = findComponent<TEdit>("EditFile");
+  EditTitle = findComponent<TEdit>("EditTitle");
+  EditN = findComponent<TEdit>("EditN");
+  EditMean = findComponent<TEdit>("EditMean");
+  Panel1 = findComponent<TPanel>("Panel1");
+  PanelUndo = findComponent<TPanel>("PanelUndo");
+  PanelTransform = findComponent<TPanel>("PanelTransform");
+  PanelCalibration = findComponent<TPanel>("PanelCalibration");
+  PanelLabel = findComponent<TPanel>("PanelLabel");
+  PanelDataCounter = findComponent<TPanel>("PanelDataCounter");
+  PanelClose = findComponent<TPanel>("PanelClose");
+  RBsaved = findComponent<TRadioButton>("RBsaved");
+  RBRectangle = findComponent<TRadioButton>("RBRectangle");
+  RBEllipse = findComponent<TRadioButton>("RBEllipse");
+  BtnAbrir = findComponent<TButton>("BtnAbrir");
+  OpenTransformForm = findComponent<TButton>("OpenTransformForm");
+  BtnClear = findComponent<TButton>("BtnClear");
+  ButtonClose = findComponent<TButton>("ButtonClose");
+  BtnDataUP = findComponent<TButton>("BtnDataUP");
+  BtnBorraImagenCirculos = findComponent<TButton>("BtnBorraImagenCirculos");
+  BorrarListas = findComponent<TButton>("BorrarListas");
+  BtnCalibration = findComponent<TButton>("BtnCalibration");
+  BtnEscalado = findComponent<TButton>("BtnEscalado");
+  BtnPantalla = findComponent<TButton>("BtnPantalla");
+  BtnMean = findComponent<TButton>("BtnMean");
+  BtnCellSize = findComponent<TButton>("BtnCellSize");
+  BtnBorrarData = findComponent<TButton>("BtnBorrarData");
+  BtnDeleteList = findComponent<TButton>("BtnDeleteList");
+  BtnAbrirData = findComponent<TButton>("BtnAbrirData");
+  BtnSalvarLista = findComponent<TButton>("BtnSalvarLista");
+  ButtonAbrirLista = findComponent<TButton>("ButtonAbrirLista");
+  BtnNewList = findComponent<TButton>("BtnNewList");
+  BtnPrint = findComponent<TButton>("BtnPrint");
+  BtnExcel = findComponent<TButton>("BtnExcel");
+  StringGrid1 = findComponent<TStringGrid>("StringGrid1");
+  OpenDialog2 = findComponent<TOpenDialog>("OpenDialog2");
+  Edit2 = findComponent<TEdit>("Edit2");
+  Edit3 = findComponent<TEdit>("Edit3");
+  UpDown3 = findComponent<TUpDown>("UpDown3");
+  BitBtn1 = findComponent<TBitBtn>("BitBtn1");
+  BitBtn2 = findComponent<TBitBtn>("BitBtn2");
+  ColorDialog2 = findComponent<TColorDialog>("ColorDialog2");
+  PopupMenu1 = findComponent<TPopupMenu>("PopupMenu1");
+  ImageUndo->Picture().LoadFromFile(":/images/undo.png");
+  Workspace = std::make_unique<CountingWorkspace>(*this, BtnBorraImagenCirculos);
+  Table = std::make_unique<DataTable>(*this, Tool::Counter);
+  bindEvents();
+  finishCreate();
+}
+
+TForm7::~TForm7() = default;
+
+void TForm7::bindEvents() {
+  OnCreate = [this](TComponent *s) { FormCreate(s); };
+  OnShow = [this](TComponent *s) { FormShow(s); };
+  OnCloseQuery = [this](TComponent *s, bool &c) { FormCloseQuery(s, c); };
+  BtnAbrir->OnClick = [this](TComponent *s) { BtnAbrirClick(s); };
+  ImageCirculos->OnClick = [this](TComponent *s) { ImageCirculosClick(s); };
+  ImageCirculos->OnMouseMove = [this](TComponent *s, TShiftState sh, int x, int y) {
+    ImageCirculosMouseMove(s, sh, x, y);
+  };
+  BtnClear->OnClick = [this](TComponent *s) { BtnClearClick(s); };
+  BtnDataUP->OnClick = [this](TComponent *s) { BtnDataUPClick(s); };
+  BtnBorraImagenCirculos->OnClick = [this](TComponent *s) { BtnBorraImagenCirculosClick(s); };
+  BorrarListas->OnClick = [this](TComponent *s) { BorrarListasClick(s); };
+  ButtonClose->OnClick = [this](TComponent *s) { ButtonCloseClick(s); };
+  BtnCalibration->OnClick = [this](TComponent *s) { BtnCalibrationClick(s); };
+  OpenTransformForm->OnClick = [this](TComponent *s) { OpenTransformFormClick(s); };
+  BitBtn1->OnClick = [this](TComponent *s) { BitBtn1Click(s); };
+  BitBtn2->OnClick = [this](TComponent *s) { BitBtn2Click(s); };
+  Edit2->OnClick = [this](TComponent *s) { Edit2Click(s); };
+  Edit3->OnChange = [this](TComponent *s) { Edit3Change(s); };
+  UpDown3->OnClick = [this](TComponent *s, TUDBtnType b) { UpDown3Click(s, b); };
+  ImageUndo->OnClick = [this](TComponent *s) { ImageUndoClick(s); };
+  BtnEscalado->OnClick = [this](TComponent *s) { BtnEscaladoClick(s); };
+  BtnPantalla->OnClick = [this](TComponent *s) { BtnPantallaClick(s); };
+  // The data table, its file, its pop-up menu and its statistics bind their own handlers.
+  Table->bindEvents();
+}
+
+void TForm7::FormCreate(TComponent *) {
+  BtnEscalado->Click();
+  BtnPantalla->Click();
+  StringGrid1->setCells(0, 0, "Data");
+  StringGrid1->setCells(1, 0, "Value");
+  StringGrid1->setCells(2, 0, "Image");
+}
+
+void TForm7::FormShow(TComponent *) {
+  BtnCalibration->Click();
+}
+
+void TForm7::FormCloseQuery(TComponent *, bool &CanClose) {
+  if (Workspace->closingByButton())
+    return;
+  CanClose = false;
+  ButtonClose->Click();
+}
+
+bool TForm7::queryEndProgram() {
+  return Workspace->askBeforeEnding();
+}
+
+void TForm7::BtnAbrirClick(TComponent *) {
+  Workspace->openImage();
+}
+
+void TForm7::ImageCirculosClick(TComponent *) {
+  Workspace->countClick();
+}
+
+void TForm7::ImageCirculosMouseMove(TComponent *, TShiftState, int X, int Y) {
+  Workspace->recordPointer(X, Y);
+}
+
+void TForm7::BtnClearClick(TComponent *) {
+  if (ListBox2->Items().Count() == 0) {
+    Workspace->tellNothingToClear();
+    return;
+  }
+  switch (Workspace->askToKeepRow()) {
+  case IDYES:
+    BtnDataUP->Click();
+    RBsaved->setChecked(false);
+    BtnBorraImagenCirculos->Click();
+    BorrarListas->Click();
+    break;
+  case IDNO:
+    Workspace->emptyLastRow();
+    BtnBorraImagenCirculos->Click();
+    BorrarListas->Click();
+    // The row's values are gone: the data changed and the statistics must follow.
+    RBsaved->setChecked(false);
+    BtnMean->Click();
+    break;
+  default:
+    break;
+  }
+}
+
+void TForm7::BtnDataUPClick(TComponent *) {
+  Workspace->nextRow();
+}
+
+void TForm7::BtnBorraImagenCirculosClick(TComponent *) {
+  Workspace->clearOverlay(OverlayClear::Whole);
+}
+
+void TForm7::BorrarListasClick(TComponent *) {
+  ListBox2->Items().Clear();
+  ListBox3->Items().Clear();
+}
+
+void TForm7::ButtonCloseClick(TComponent *) {
+  Workspace->closeWindow();
+}
+
+void TForm7::BtnCalibrationClick(TComponent *) {
+  Workspace->showImageArea(simpleCounterAreaDisplay, EditAREA, LabelUnits, LabelCuadrado);
+}
+
+void TForm7::OpenTransformFormClick(TComponent *) {
+  if (!Form3)
+    return;
+  Form3->Show();
+  Form3->setLeft(Image2->Left() + Image2->Width());
+  Form3->setTop(Image2->Top());
+}
+
+void TForm7::BitBtn1Click(TComponent *) {
+  RBRectangle->setChecked(true);
+}
+
+void TForm7::BitBtn2Click(TComponent *) {
+  RBEllipse->setChecked(true);
+}
+
+void TForm7::Edit2Click(TComponent *) {
+  Workspace->chooseMarkColour();
+}
+
+void TForm7::Edit3Change(TComponent *) {
+  Workspace->markSizeTextChanged();
+}
+
+void TForm7::UpDown3Click(TComponent *, TUDBtnType) {
+  Workspace->markSizeStepped();
+}
+
+void TForm7::ImageUndoClick(TComponent *) {
+  Workspace->undoLastCount();
+}
+
+void TForm7::BtnEscaladoClick(TComponent *) {
+  fitWindowToScreen(*this, FittedWindow::CountingTool);
+}
+
+void TForm7::BtnPantallaClick(TComponent *) {
+  smallScreenButtonFonts(*this);
+  BtnBorraImagenCirculos->Click();
+  const int screenWidth = Screen->Width();
+  Image1->setWidth(screenWidth);
+  PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
+  PanelDataCounter->setLeft(screenWidth - PanelDataCounter->Width() + 10);
+  keepMarkControlsUncovered();
+}
+
+void TForm7::keepMarkControlsUncovered() {
+  // On a screen narrower than the window's design (1280 wide, or 1024 wide at 80 %) the data panel
+  // at the right edge would lie over the mark panel and Clear, hiding the colour swatch. They then
+  // go under the data panel, lined up with its table.
+  const int markRight =
+      std::max(PanelLabel->Left() + PanelLabel->Width(), BtnClear->Left() + BtnClear->Width());
+  if (PanelDataCounter->Left() >= markRight)
+    return;
+  const int gap = StringGrid1->Left();
+  const int left = PanelDataCounter->Left() + StringGrid1->Left();
+  const int top = PanelDataCounter->Top() + PanelDataCounter->Height() + gap / 2;
+  PanelLabel->SetBounds(left, top, PanelLabel->Width(), PanelLabel->Height());
+  BtnClear->SetBounds(left + PanelLabel->Width() + gap, top, BtnClear->Width(), BtnClear->Height());
+}

@@ -1,10 +1,76 @@
 #pragma once
+// The simple counter: every click on the picture counts one object into the current data row of
+// the table and leaves a mark where it fell.
+#include "app/frame/tool_window.h"
+#include "vcl/comctrls.h"
+#include "vcl/dialogs.h"
+#include "vcl/extctrls.h"
 #include "vcl/forms.h"
+#include "vcl/grids.h"
+#include "vcl/menus.h"
+#include "vcl/stdctrls.h"
+#include <memory>
 
-class TForm7 : public TForm {
+class CountingWorkspace;
+class DataTable;
+
+class TForm7 : public TForm, public ToolWindow {
   VCL_CLASS(TForm7)
 public:
   explicit TForm7(TComponent *AOwner);
+  ~TForm7() override;
+
+  // Workspace
+  TImage *Image1, *Image2, *ImageCirculos, *Image25, *Image6, *ImageUndo, *ImagePemdal, *ImageOrvel;
+  TLabel *LabelX, *LabelY, *LabelCellNum, *LabelCell, *LabelImageFile, *LabelUnits, *LabelCuadrado;
+  TListBox *ListBox1, *ListBox2, *ListBox3;
+  TEdit *EditImageFile, *EditAREA, *EditFile, *EditTitle, *EditN, *EditMean;
+  TPanel *Panel1, *PanelUndo, *PanelTransform, *PanelCalibration, *PanelLabel, *PanelDataCounter, *PanelClose;
+  TRadioButton *RBsaved, *RBRectangle, *RBEllipse;
+  TButton *BtnAbrir, *OpenTransformForm, *BtnClear, *ButtonClose, *BtnDataUP, *BtnBorraImagenCirculos,
+      *BorrarListas, *BtnCalibration, *BtnEscalado, *BtnPantalla, *BtnMean, *BtnCellSize, *BtnBorrarData,
+      *BtnDeleteList, *BtnAbrirData, *BtnSalvarLista, *ButtonAbrirLista, *BtnNewList, *BtnPrint, *BtnExcel;
+  TStringGrid *StringGrid1;
+  TOpenDialog *OpenDialog2;
+  // Mark style
+  TEdit *Edit2, *Edit3;
+  TUpDown *UpDown3;
+  TBitBtn *BitBtn1, *BitBtn2;
+  TColorDialog *ColorDialog2;
+  TPopupMenu *PopupMenu1;
+
+  void FormCreate(TComponent *Sender);
+  void FormShow(TComponent *Sender);
+  void BtnAbrirClick(TComponent *Sender);
+  void ImageCirculosClick(TComponent *Sender);
+  void ImageCirculosMouseMove(TComponent *Sender, TShiftState Shift, int X, int Y);
+  void BtnClearClick(TComponent *Sender);
+  void BtnDataUPClick(TComponent *Sender);
+  void BtnBorraImagenCirculosClick(TComponent *Sender);
+  void BorrarListasClick(TComponent *Sender);
+  void ButtonCloseClick(TComponent *Sender);
+  void BtnCalibrationClick(TComponent *Sender);
+  void OpenTransformFormClick(TComponent *Sender);
+  void BitBtn1Click(TComponent *Sender);
+  void BitBtn2Click(TComponent *Sender);
+  void Edit2Click(TComponent *Sender);
+  void Edit3Change(TComponent *Sender);
+  void UpDown3Click(TComponent *Sender, TUDBtnType Button);
+  void ImageUndoClick(TComponent *Sender);
+  void BtnEscaladoClick(TComponent *Sender);
+  void BtnPantallaClick(TComponent *Sender);
+
+  // Ending the program asks first while data is unsaved.
+  bool queryEndProgram() override;
+
+private:
+  void bindEvents();
+  // A layout step of BtnPantalla: the mark panel and Clear stay in view beside a moved data panel.
+  void keepMarkControlsUncovered();
+  // The title bar's close runs the Close button.
+  void FormCloseQuery(TComponent *Sender, bool &CanClose);
+  std::unique_ptr<CountingWorkspace> Workspace;
+  std::unique_ptr<DataTable> Table;
 };
 
 extern TForm7 *Form7;

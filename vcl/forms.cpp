@@ -48,6 +48,11 @@ protected:
     if (!form_ || !form_->widgetKey(event))
       QWidget::keyPressEvent(event);
   }
+  void resizeEvent(QResizeEvent *event) override {
+    QWidget::resizeEvent(event);
+    if (form_)
+      form_->widgetResized();
+  }
 
 private:
   TForm *form_;
@@ -214,6 +219,16 @@ void TForm::widgetShown() {
 }
 
 void TForm::widgetCloseRequested() { Close(); }
+
+void TForm::widgetResized() {
+  // A window made larger than its design (maximised, or dragged by the user) shows the controls
+  // placed beyond the designed client size; a smaller one keeps its client area and clips it.
+  const int menuHeight = menu_ && menu_->menuBar() ? menu_->menuBar()->sizeHint().height() : 0;
+  const int width = std::max(form_->width(), Width()), height = std::max(form_->height(), Height());
+  if (menu_ && menu_->menuBar())
+    menu_->menuBar()->setGeometry(0, 0, width, menuHeight);
+  client_->setGeometry(0, menuHeight, width, std::max(0, height - menuHeight));
+}
 
 bool TForm::widgetKey(QKeyEvent *) { return false; }
 

@@ -54,6 +54,7 @@ public:
   // Called by FormWidget.
   void widgetShown();
   void widgetCloseRequested();
+  void widgetResized();
   bool widgetKey(QKeyEvent *event);
 
 protected:

@@ -286,19 +286,24 @@ object Form7: TForm7
         Height = 14
         Caption = 'Type'
       end
+      // The glyphs show the shape each button chooses: ellipse above, rectangle below.
       object BitBtn2: TBitBtn
         Left = 8
         Top = 90
         Width = 60
         Height = 34
-        Caption = ''
+        Caption = #9679
+        Font.Height = -16
+        Font.Color = clRed
       end
       object BitBtn1: TBitBtn
         Left = 8
         Top = 128
         Width = 60
         Height = 34
-        Caption = ''
+        Caption = #9632
+        Font.Height = -16
+        Font.Color = clRed
       end
     end
   end
@@ -494,6 +499,7 @@ object Form7: TForm7
       Top = 28
       Width = 140
       Height = 200
+      Visible = False
       Items.Strings = (
         'COUNTER')
     end
@@ -502,12 +508,14 @@ object Form7: TForm7
       Top = 28
       Width = 70
       Height = 200
+      Visible = False
     end
     object ListBox3: TListBox
       Left = 232
       Top = 28
       Width = 70
       Height = 200
+      Visible = False
     end
     // Its own parent keeps the two shape buttons one group, apart from RBsaved.
     object PanelShape: TPanel

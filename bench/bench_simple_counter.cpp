@@ -1,0 +1,156 @@
+// The simple counter's waits: opening a large picture, one count on a long table, and redrawing
+// many marks.
+#include "app/Inicio_Form6.h"
+#include "app/startup.h"
+#include "counting/SimpleCounter_Form7.h"
+#include "counting/mark_painter.h"
+#include "vcl/forms.h"
+#include "vcl/os/seams.h"
+#include "vcl/sysutils.h"
+#include <QApplication>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// The open dialog answers with one path; message boxes answer at once.
+struct ScriptedSystem : FileDialogSeam, MessageBoxSeam {
+  QString path;
+  bool open(const FileDialogRequest &, QString &fileName) override {
+    fileName = path;
+    return true;
+  }
+  bool save(const FileDialogRequest &, QString &) override { return false; }
+  int show(const QString &, const QString &, int) override { return IDNO; }
+};
+
+// The program up to a simple counter launched from the welcome window and shown.
+class Program {
+public:
+  Program() {
+    setFileDialogs(&system);
+    setMessageBoxes(&system);
+    app = std::make_unique<TApplication>();
+    app->Initialize();
+    app->Title = "Morvane";
+    createStartupWindows();
+    Form6->BitBtn4->Click();
+    counter = Form7;
+    QCoreApplication::processEvents();
+  }
+  ~Program() {
+    app.reset();
+    QCoreApplication::processEvents();
+    setFileDialogs(nullptr);
+    setMessageBoxes(nullptr);
+  }
+  ScriptedSystem system;
+  std::unique_ptr<TApplication> app;
+  TForm7 *counter = nullptr;
+};
+
+QString largeTiff() {
+  static QTemporaryDir dir;
+  static QString path;
+  if (path.isEmpty()) {
+    // A microscope-like picture: smooth structure with noise, so the file is not trivially small.
+    QImage image(4000, 4000, QImage::Format_RGB888);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < image.height(); ++y) {
+      uchar *row = image.scanLine(y);
+      for (int x = 0; x < image.width(); ++x) {
+        const int noise = int(rng.bounded(32));
+        row[3 * x] = uchar((x / 16 + noise) & 0xFF);
+        row[3 * x + 1] = uchar((y / 16 + noise) & 0xFF);
+        row[3 * x + 2] = uchar(((x + y) / 32) & 0xFF);
+      }
+    }
+    path = dir.filePath("large.tif");
+    image.save(path, "TIFF");
+  }
+  return path;
+}
+
+void BM_OpenLargeTiff(benchmark::State &state) {
+  Program program;
+  program.system.path = largeTiff();
+  const bool painted = state.range(0) != 0;
+  for (auto _ : state) {
+    program.counter->BtnAbrir->Click();
+    if (painted) {
+      program.counter->Image2->widget()->repaint();
+      program.counter->ImageCirculos->widget()->repaint();
+    }
+    benchmark::DoNotOptimize(program.counter->Image2->Picture().Width());
+  }
+}
+BENCHMARK(BM_OpenLargeTiff)->ArgName("painted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CountOnALongTable(benchmark::State &state) {
+  Program program;
+  TForm7 *f = program.counter;
+  const int rows = int(state.range(0));
+  f->StringGrid1->setRowCount(rows + 1);
+  for (int r = 1; r <= rows; ++r) {
+    f->StringGrid1->setCells(0, r, "Data " + IntToStr(r));
+    f->StringGrid1->setCells(1, r, IntToStr(r % 17));
+    f->StringGrid1->setCells(2, r, "slide.tif");
+  }
+  f->LabelCellNum->setCaption(IntToStr(rows));
+  f->LabelCell->setCaption("Data " + IntToStr(rows));
+  int i = 0;
+  for (auto _ : state) {
+    const int x = 10 + (i * 7) % 800, y = 10 + (i * 13) % 500;
+    ++i;
+    f->ImageCirculos->mouseMove(0, x, y);
+    f->ImageCirculos->Click();
+  }
+  benchmark::DoNotOptimize(f->EditMean->Text());
+}
+BENCHMARK(BM_CountOnALongTable)->ArgName("rows")->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void fillMarks(TForm7 *f, int count) {
+  QRandomGenerator rng(11);
+  for (int i = 0; i < count; ++i) {
+    f->ListBox2->Items().Add(IntToStr(rng.bounded(853)));
+    f->ListBox3->Items().Add(IntToStr(rng.bounded(530)));
+  }
+}
+
+void BM_RepaintMarks(benchmark::State &state) {
+  Program program;
+  TForm7 *f = program.counter;
+  fillMarks(f, int(state.range(0)));
+  const MarkStyle style{MarkShape::Rectangle, clRed, 3};
+  for (auto _ : state)
+    RepaintMarks(f->ImageCirculos->Canvas(), f->ListBox2->Items(), f->ListBox3->Items(), style);
+}
+BENCHMARK(BM_RepaintMarks)->ArgName("marks")->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The size arrows with many marks: the overlay cleared, every mark drawn, the overlay repainted.
+void BM_SizeStepWithMarks(benchmark::State &state) {
+  Program program;
+  TForm7 *f = program.counter;
+  fillMarks(f, int(state.range(0)));
+  int step = 0;
+  for (auto _ : state) {
+    f->UpDown3->arrowClick(step++ % 2 ? btPrev : btNext);
+    f->ImageCirculos->widget()->repaint();
+  }
+}
+BENCHMARK(BM_SizeStepWithMarks)->ArgName("marks")->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qtApp(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The counting workspace that the simple counter, the grid counter and the area tool share: an
+// image under a transparent overlay, where every click counts one object into the table's current
+// data row and leaves a mark. The controls carry the same names in the three windows; each window
+// keeps one CountingWorkspace built from its form and runs these operations from its own handlers.
+#include "counting/image_area.h"
+#include "counting/mark_painter.h"
+#include <QString>
+
+class TButton;
+class TColorDialog;
+class TComponent;
+class TEdit;
+class TForm;
+class TImage;
+class TLabel;
+class TListBox;
+class TOpenDialog;
+class TPanel;
+class TRadioButton;
+class TStringGrid;
+
+// What part of the overlay a clear paints white: the whole of it (simple counter), or all but a
+// margin of two pixels at the left and top and one at the right and bottom (grid counter, area
+// tool).
+enum class OverlayClear { Whole, InsideMargin };
+
+class CountingWorkspace {
+public:
+  // Finds the workspace's controls on the window by name. repaintAction is the hidden button the
+  // window clicks whenever its overlay must be rebuilt.
+  CountingWorkspace(TForm &window, TButton *repaintAction);
+
+  TImage *Image2, *ImageCirculos, *Image25;
+  TLabel *LabelX, *LabelY, *LabelCellNum, *LabelCell, *LabelImageFile;
+  TListBox *ListBox2, *ListBox3;
+  TEdit *EditImageFile, *Edit2, *Edit3;
+  TPanel *PanelUndo, *PanelTransform;
+  TRadioButton *RBsaved, *RBRectangle, *RBEllipse;
+  TStringGrid *StringGrid1;
+  TButton *BtnMean, *BtnDataUP, *BtnSalvarLista;
+  TOpenDialog *OpenDialog2;
+  TColorDialog *ColorDialog2;
+
+  // Open image: with marks present, ask first (Yes closes the row once a file is chosen); the
+  // picture goes into Image2 and Image25 only when it could be read, otherwise the error is raised
+  // and the previous picture and name stay.
+  void openImage();
+  // Counts one click at the last recorded pointer position: the last row's Value grows by one,
+  // the statistics follow, the mark is stored and drawn. A Value that is not a whole number
+  // raises before anything changes.
+  void countClick();
+  // The pointer's position over the overlay, kept for the click that follows.
+  void recordPointer(int x, int y);
+  // Closes the current row and opens an empty one after it; the overlay is not touched.
+  void nextRow();
+  // Paints the overlay white (white is transparent). Its first use creates the overlay's bitmap
+  // at the overlay's size of that moment.
+  void clearOverlay(OverlayClear part);
+  // "There is no data to clear", told when a Clear finds nothing to clear.
+  void tellNothingToClear();
+  // Clear's question; the answer is IDYES, IDNO or IDCANCEL.
+  int askToKeepRow();
+  // Empties every cell of the last row, label included; the row stays.
+  void emptyLastRow();
+
+  // Close: asks "Data changed. Do you want to save?" while data is unsaved; closes the brightness
+  // and contrast and the transform windows, saves on Yes and hides the window. Cancel, or a Yes
+  // whose save did not happen, keeps the window open.
+  void closeWindow();
+  // True while closeWindow itself hides the window, so that the window's close query lets it go.
+  bool closingByButton() const { return closing_; }
+  // The question before the program ends: false when the program must keep running. A hidden
+  // window was closed through its own question already and is not asked again.
+  bool askBeforeEnding();
+
+  // The calibrated area of the whole image area, shown when the calibration window has a line.
+  // display decides the cutting and whether the unit labels are set.
+  void showImageArea(ImageAreaDisplay (*display)(const QString &areaText), TEdit *EditAREA,
+                     TLabel *LabelUnits, TLabel *LabelCuadrado);
+
+  // The style the next mark and the next repaint take.
+  MarkStyle markStyle() const;
+  // Every stored mark in the current style, over what the overlay shows.
+  void repaintMarks();
+  // The colour dialog; a chosen colour becomes the swatch and the mark colour, and the stored
+  // marks are drawn again in it over their old drawing.
+  void chooseMarkColour();
+  // The size edit changed: a whole number below 1 becomes "1" with "Limited size"; a text that is
+  // not a whole number keeps the size in use.
+  void markSizeTextChanged();
+  // The size was stepped by the arrows: the overlay is rebuilt and the marks drawn in the new size.
+  void markSizeStepped();
+  // Takes back the last count: its mark and one from the last row's Value.
+  void undoLastCount();
+
+private:
+  int ask(const QString &text, int flags);
+  TForm &window_;
+  TButton *repaintAction_;
+  int markSize_;
+  bool closing_ = false;
+};
