@@ -1,0 +1,141 @@
+// Writing and reading a data file of a long table: the pure writer and reader, and the simple
+// counter's "Save file" and "Open file" reader with the table, buffer and statistics they fill.
+#include "app/Inicio_Form6.h"
+#include "app/startup.h"
+#include "counting/SimpleCounter_Form7.h"
+#include "counting/datafile.h"
+#include "vcl/forms.h"
+#include "vcl/os/seams.h"
+#include "vcl/sysutils.h"
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// Both file dialogs answer with one path; message boxes answer at once.
+struct ScriptedSystem : FileDialogSeam, MessageBoxSeam {
+  QString path;
+  bool open(const FileDialogRequest &, QString &fileName) override {
+    fileName = path;
+    return true;
+  }
+  bool save(const FileDialogRequest &, QString &fileName) override {
+    fileName = path;
+    return true;
+  }
+  int show(const QString &, const QString &, int) override { return IDNO; }
+};
+
+class Program {
+public:
+  Program() {
+    setFileDialogs(&system);
+    setMessageBoxes(&system);
+    app = std::make_unique<TApplication>();
+    app->Initialize();
+    app->Title = "Morvane";
+    createStartupWindows();
+    Form6->BitBtn4->Click();
+    counter = Form7;
+    QCoreApplication::processEvents();
+  }
+  ~Program() {
+    app.reset();
+    QCoreApplication::processEvents();
+    setFileDialogs(nullptr);
+    setMessageBoxes(nullptr);
+  }
+  ScriptedSystem system;
+  std::unique_ptr<TApplication> app;
+  TForm7 *counter = nullptr;
+};
+
+QList<QStringList> countRows(int count) {
+  QList<QStringList> rows;
+  rows.reserve(count);
+  for (int r = 1; r <= count; ++r)
+    rows << QStringList{"Data " + IntToStr(r), IntToStr(r % 97), "slide_" + IntToStr(r / 50) + ".tif"};
+  return rows;
+}
+
+DataListFile countFile(int count) {
+  DataListFile file;
+  file.tag = "COUNTER";
+  file.title = "Long table";
+  file.rows = countRows(count);
+  return file;
+}
+
+QString tempFile(const QString &name) {
+  static QTemporaryDir dir;
+  return dir.filePath(name);
+}
+
+void BM_WriteDataFileBytes(benchmark::State &state) {
+  const DataListFile file = countFile(int(state.range(0)));
+  const DataFileLayout layout = dataFileLayout(Tool::Counter);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(writeDataListFile(file, layout));
+}
+BENCHMARK(BM_WriteDataFileBytes)->ArgName("rows")->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDataFileBytes(benchmark::State &state) {
+  const DataFileLayout layout = dataFileLayout(Tool::Counter);
+  const QByteArray bytes = writeDataListFile(countFile(int(state.range(0))), layout);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(readDataListFile(bytes, layout));
+}
+BENCHMARK(BM_ReadDataFileBytes)->ArgName("rows")->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// "Save file" from the window: the rows taken from the grid, the file written, the buffer rebuilt.
+void BM_SaveFromTheWindow(benchmark::State &state) {
+  Program program;
+  TForm7 *f = program.counter;
+  const QList<QStringList> rows = countRows(int(state.range(0)));
+  f->StringGrid1->setRowCount(int(rows.size()) + 1);
+  for (int r = 0; r < rows.size(); ++r)
+    for (int c = 0; c < 3; ++c)
+      f->StringGrid1->setCells(c, r + 1, rows[r][c]);
+  program.system.path = tempFile("saved.mvq");
+  for (auto _ : state) {
+    f->RBsaved->setChecked(false);
+    f->BtnSalvarLista->Click();
+  }
+  if (!f->RBsaved->Checked())
+    state.SkipWithError("the save did not happen");
+}
+BENCHMARK(BM_SaveFromTheWindow)->ArgName("rows")->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// "Open file" into the window: file read and checked, table reset and filled, buffer, column
+// widths and statistics.
+void BM_OpenIntoTheWindow(benchmark::State &state) {
+  Program program;
+  TForm7 *f = program.counter;
+  const QString path = tempFile("to_open.mvq");
+  {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(writeDataListFile(countFile(int(state.range(0))), dataFileLayout(Tool::Counter)));
+  }
+  program.system.path = path;
+  for (auto _ : state)
+    f->BtnAbrirData->Click();
+  if (f->StringGrid1->RowCount() != state.range(0) + 2)
+    state.SkipWithError("the file was not read");
+}
+BENCHMARK(BM_OpenIntoTheWindow)->ArgName("rows")->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qtApp(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
