@@ -27,10 +27,11 @@ bool TSaveDialog::Execute() {
   if (!fileDialogs().save(request(), chosen))
     return false;
   // The default extension is added to a name typed without one.
-  if (!DefaultExt.isEmpty()) {
+  QString ext = DefaultExt.startsWith('.') ? DefaultExt.mid(1) : DefaultExt;
+  if (!ext.isEmpty()) {
     QString base = chosen.section('/', -1);
     if (!base.contains('.'))
-      chosen += "." + DefaultExt;
+      chosen += "." + ext;
   }
   FileName = chosen;
   return true;

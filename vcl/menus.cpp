@@ -71,8 +71,10 @@ TMenuItem::~TMenuItem() {
 
 void TMenuItem::setCaption(const QString &caption) {
   caption_ = caption;
-  action_->setText(caption);
-  action_->setSeparator(caption == "-");
+  // A separator with a text would be drawn as a titled section.
+  bool separator = caption == "-";
+  action_->setSeparator(separator);
+  action_->setText(separator ? QString() : caption);
 }
 
 void TMenuItem::setShortCut(int shortCut) {
