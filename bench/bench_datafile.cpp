@@ -1,57 +1,14 @@
 // Writing and reading a data file of a long table: the pure writer and reader, and the simple
 // counter's "Save file" and "Open file" reader with the table, buffer and statistics they fill.
-#include "app/Inicio_Form6.h"
-#include "app/startup.h"
-#include "counting/SimpleCounter_Form7.h"
+#include "bench/bench_program.h"
 #include "counting/datafile.h"
-#include "vcl/forms.h"
-#include "vcl/os/seams.h"
 #include "vcl/sysutils.h"
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
-// Both file dialogs answer with one path; message boxes answer at once.
-struct ScriptedSystem : FileDialogSeam, MessageBoxSeam {
-  QString path;
-  bool open(const FileDialogRequest &, QString &fileName) override {
-    fileName = path;
-    return true;
-  }
-  bool save(const FileDialogRequest &, QString &fileName) override {
-    fileName = path;
-    return true;
-  }
-  int show(const QString &, const QString &, int) override { return IDNO; }
-};
 
-class Program {
-public:
-  Program() {
-    setFileDialogs(&system);
-    setMessageBoxes(&system);
-    app = std::make_unique<TApplication>();
-    app->Initialize();
-    app->Title = "Morvane";
-    createStartupWindows();
-    Form6->BitBtn4->Click();
-    counter = Form7;
-    QCoreApplication::processEvents();
-  }
-  ~Program() {
-    app.reset();
-    QCoreApplication::processEvents();
-    setFileDialogs(nullptr);
-    setMessageBoxes(nullptr);
-  }
-  ScriptedSystem system;
-  std::unique_ptr<TApplication> app;
-  TForm7 *counter = nullptr;
-};
 
 QList<QStringList> countRows(int count) {
   QList<QStringList> rows;
@@ -130,12 +87,4 @@ BENCHMARK(BM_OpenIntoTheWindow)->ArgName("rows")->Arg(100000)->Unit(benchmark::k
 
 } // namespace
 
-int main(int argc, char **argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qtApp(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks(argc, argv); }

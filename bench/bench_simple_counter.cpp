@@ -1,56 +1,15 @@
 // The simple counter's waits: opening a large picture, one count on a long table, and redrawing
 // many marks.
-#include "app/Inicio_Form6.h"
-#include "app/startup.h"
-#include "counting/SimpleCounter_Form7.h"
+#include "bench/bench_program.h"
 #include "counting/mark_painter.h"
-#include "vcl/forms.h"
-#include "vcl/os/seams.h"
 #include "vcl/sysutils.h"
-#include <QApplication>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
-// The open dialog answers with one path; message boxes answer at once.
-struct ScriptedSystem : FileDialogSeam, MessageBoxSeam {
-  QString path;
-  bool open(const FileDialogRequest &, QString &fileName) override {
-    fileName = path;
-    return true;
-  }
-  bool save(const FileDialogRequest &, QString &) override { return false; }
-  int show(const QString &, const QString &, int) override { return IDNO; }
-};
 
-// The program up to a simple counter launched from the welcome window and shown.
-class Program {
-public:
-  Program() {
-    setFileDialogs(&system);
-    setMessageBoxes(&system);
-    app = std::make_unique<TApplication>();
-    app->Initialize();
-    app->Title = "Morvane";
-    createStartupWindows();
-    Form6->BitBtn4->Click();
-    counter = Form7;
-    QCoreApplication::processEvents();
-  }
-  ~Program() {
-    app.reset();
-    QCoreApplication::processEvents();
-    setFileDialogs(nullptr);
-    setMessageBoxes(nullptr);
-  }
-  ScriptedSystem system;
-  std::unique_ptr<TApplication> app;
-  TForm7 *counter = nullptr;
-};
 
 QString largeTiff() {
   static QTemporaryDir dir;
@@ -145,12 +104,4 @@ BENCHMARK(BM_SizeStepWithMarks)->ArgName("marks")->Arg(5000)->Unit(benchmark::kM
 
 } // namespace
 
-int main(int argc, char **argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qtApp(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks(argc, argv); }

@@ -1,10 +1,6 @@
 // Start-up to the welcome window shown: the application object, the four start-up windows
 // built from their resources, the welcome window shown and its first events handled.
-#include "app/Inicio_Form6.h"
-#include "app/startup.h"
-#include "vcl/forms.h"
-#include <QApplication>
-#include <benchmark/benchmark.h>
+#include "bench/bench_program.h"
 #include <memory>
 
 static void BM_StartupToWelcomeShown(benchmark::State &state) {
@@ -25,12 +21,4 @@ static void BM_StartupToWelcomeShown(benchmark::State &state) {
 }
 BENCHMARK(BM_StartupToWelcomeShown)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qtApp(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks(argc, argv); }

@@ -2,35 +2,12 @@
 // data is discarded, the title and the buffer list.
 #include "counting/cell_editing.h"
 #include "counting/data_table.h"
-#include <QFile>
-#include <QFileInfo>
+#include "vcl/strings.h"
 
 namespace {
 
 const QString kTitle = QStringLiteral("Morvane");
 const QString kDiscardQuestion = QStringLiteral("This will delete data. Do you want to save?");
-
-// The file's bytes; raises the same error as a string list that cannot load the file.
-QByteArray readFileBytes(const QString &path) {
-  const auto cannotOpen = [&](const QString &reason) {
-    return EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
-  };
-  // Checked first: opening a pipe or a device would block or never end.
-  const QFileInfo info(path);
-  if (path.isEmpty() || !info.exists())
-    throw cannotOpen(QStringLiteral("No such file or directory"));
-  if (info.isDir())
-    throw cannotOpen(QStringLiteral("Is a directory"));
-  if (!info.isFile())
-    throw cannotOpen(QStringLiteral("Not a regular file"));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    throw cannotOpen(file.errorString());
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, file.errorString()));
-  return bytes;
-}
 
 } // namespace
 
@@ -70,7 +47,7 @@ void DataTable::BtnAbrirDataClick(TComponent *) {
 }
 
 bool DataTable::readDataFile(const QString &path) {
-  return takeReading(readDataListFile(readFileBytes(path), layout_), path);
+  return takeReading(readDataListFile(readWholeFile(path), layout_), path);
 }
 
 bool DataTable::readDataLines(const TStrings &lines, const QString &path) {

@@ -179,7 +179,7 @@ QByteArray TStrings::SaveToBytes() const {
   return encodeText(Text(), encoding_);
 }
 
-void TStrings::LoadFromFile(const QString &path) {
+QByteArray readWholeFile(const QString &path) {
   const auto cannotOpen = [&](const QString &reason) {
     return EFOpenError(QStringLiteral("Cannot open file %1. %2").arg(quoted(path), reason));
   };
@@ -194,9 +194,14 @@ void TStrings::LoadFromFile(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw cannotOpen(file.errorString());
-  const QByteArray bytes = file.readAll();
+  QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw EInOutError(QStringLiteral("Cannot read file %1. %2").arg(quoted(path), file.errorString()));
+  return bytes;
+}
+
+void TStrings::LoadFromFile(const QString &path) {
+  const QByteArray bytes = readWholeFile(path);
   LoadFromBytes(bytes);
 }
 

@@ -55,6 +55,10 @@ private:
   TEncoding encoding_ = TEncoding::Ansi;
 };
 
+// A whole file's bytes. Raises EFOpenError for a missing file, a folder or anything that is not a
+// regular file (checked before opening, so a pipe never blocks), EInOutError for a failed read.
+QByteArray readWholeFile(const QString &path);
+
 // Splits text at CR LF, LF or CR; a final line end does not start another line.
 QStringList splitLines(const QString &text);
 // Decodes file bytes: detects a byte-order mark and returns the text and its encoding.
