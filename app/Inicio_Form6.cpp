@@ -1,6 +1,6 @@
 #include "app/Inicio_Form6.h"
-#include "app/frame/window_chrome.h"
 #include "app/frame/tool_window.h"
+#include "app/frame/window_chrome.h"
 #include "counting/Area_Form9.h"
 #include "counting/Grid_Form8.h"
 #include "counting/SimpleCounter_Form7.h"
@@ -145,10 +145,14 @@ void TForm6::ButtonCloseClick(TComponent *) {
   Close();
 }
 
-void TForm6::BtnMessageClick(TComponent *) { Application->MessageBox("Calibration done", "Morvane", MB_OK); }
+void TForm6::BtnMessageClick(TComponent *) {
+  Application->MessageBox("Calibration done", "Morvane", MB_OK);
+}
 
 void TForm6::RegistroClick(TComponent *) {
   // The data-file type registration is written here.
 }
 
-void TForm6::BtnEscaladoClick(TComponent *) { fitWindowToScreen(*this, FittedWindow::Welcome); }
+void TForm6::BtnEscaladoClick(TComponent *) {
+  fitWindowToScreen(*this, FittedWindow::Welcome);
+}

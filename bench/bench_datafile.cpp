@@ -8,8 +8,6 @@
 
 namespace {
 
-
-
 QList<QStringList> countRows(int count) {
   QList<QStringList> rows;
   rows.reserve(count);
@@ -87,4 +85,6 @@ BENCHMARK(BM_OpenIntoTheWindow)->ArgName("rows")->Arg(100000)->Unit(benchmark::k
 
 } // namespace
 
-int main(int argc, char **argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char **argv) {
+  return runBenchmarks(argc, argv);
+}

@@ -9,8 +9,6 @@
 
 namespace {
 
-
-
 QString largeTiff() {
   static QTemporaryDir dir;
   static QString path;
@@ -104,4 +102,6 @@ BENCHMARK(BM_SizeStepWithMarks)->ArgName("marks")->Arg(5000)->Unit(benchmark::kM
 
 } // namespace
 
-int main(int argc, char **argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char **argv) {
+  return runBenchmarks(argc, argv);
+}

@@ -21,4 +21,6 @@ static void BM_StartupToWelcomeShown(benchmark::State &state) {
 }
 BENCHMARK(BM_StartupToWelcomeShown)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char **argv) {
+  return runBenchmarks(argc, argv);
+}

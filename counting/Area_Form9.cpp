@@ -2,4 +2,6 @@
 
 TForm9 *Form9 = nullptr;
 
-TForm9::TForm9(TComponent *AOwner) : TForm(AOwner, "Area_Form9") { finishCreate(); }
+TForm9::TForm9(TComponent *AOwner) : TForm(AOwner, "Area_Form9") {
+  finishCreate();
+}

@@ -2,4 +2,6 @@
 
 TForm8 *Form8 = nullptr;
 
-TForm8::TForm8(TComponent *AOwner) : TForm(AOwner, "Grid_Form8") { finishCreate(); }
+TForm8::TForm8(TComponent *AOwner) : TForm(AOwner, "Grid_Form8") {
+  finishCreate();
+}

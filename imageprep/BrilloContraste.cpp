@@ -2,4 +2,6 @@
 
 TForm2 *Form2 = nullptr;
 
-TForm2::TForm2(TComponent *AOwner) : TForm(AOwner, "BrilloContraste") { finishCreate(); }
+TForm2::TForm2(TComponent *AOwner) : TForm(AOwner, "BrilloContraste") {
+  finishCreate();
+}

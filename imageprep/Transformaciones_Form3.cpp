@@ -2,4 +2,6 @@
 
 TForm3 *Form3 = nullptr;
 
-TForm3::TForm3(TComponent *AOwner) : TForm(AOwner, "Transformaciones_Form3") { finishCreate(); }
+TForm3::TForm3(TComponent *AOwner) : TForm(AOwner, "Transformaciones_Form3") {
+  finishCreate();
+}

@@ -2,4 +2,6 @@
 
 TForm4 *Form4 = nullptr;
 
-TForm4::TForm4(TComponent *AOwner) : TForm(AOwner, "Data_Form4") { finishCreate(); }
+TForm4::TForm4(TComponent *AOwner) : TForm(AOwner, "Data_Form4") {
+  finishCreate();
+}

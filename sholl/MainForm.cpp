@@ -2,4 +2,6 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm") { finishCreate(); }
+TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm") {
+  finishCreate();
+}

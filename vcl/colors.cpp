@@ -10,14 +10,34 @@ TColor fromQColor(const QColor &color) {
 }
 
 bool colorFromText(const QString &text, TColor &color) {
-  static const std::pair<const char *, TColor> names[] = {
-      {"clBlack", clBlack},   {"clMaroon", clMaroon},     {"clGreen", clGreen},     {"clOlive", clOlive},
-      {"clNavy", clNavy},     {"clPurple", clPurple},     {"clTeal", clTeal},       {"clGray", clGray},
-      {"clSilver", clSilver}, {"clRed", clRed},           {"clLime", clLime},       {"clYellow", clYellow},
-      {"clBlue", clBlue},     {"clFuchsia", clFuchsia},   {"clAqua", clAqua},       {"clWhite", clWhite},
-      {"clMoneyGreen", clMoneyGreen}, {"clSkyBlue", clSkyBlue}, {"clCream", clCream}, {"clBtnFace", clBtnFace},
-      {"clWindow", clWindow}, {"clWindowText", clWindowText}, {"clHighlight", 0xD77800}, {"clMenu", clBtnFace},
-      {"clInfoBk", 0xE1FFFF}, {"clBtnText", clBlack}, {"clGrayText", clGray}, {"clHotLight", 0xCC6600}};
+  static const std::pair<const char *, TColor> names[] = {{"clBlack", clBlack},
+                                                          {"clMaroon", clMaroon},
+                                                          {"clGreen", clGreen},
+                                                          {"clOlive", clOlive},
+                                                          {"clNavy", clNavy},
+                                                          {"clPurple", clPurple},
+                                                          {"clTeal", clTeal},
+                                                          {"clGray", clGray},
+                                                          {"clSilver", clSilver},
+                                                          {"clRed", clRed},
+                                                          {"clLime", clLime},
+                                                          {"clYellow", clYellow},
+                                                          {"clBlue", clBlue},
+                                                          {"clFuchsia", clFuchsia},
+                                                          {"clAqua", clAqua},
+                                                          {"clWhite", clWhite},
+                                                          {"clMoneyGreen", clMoneyGreen},
+                                                          {"clSkyBlue", clSkyBlue},
+                                                          {"clCream", clCream},
+                                                          {"clBtnFace", clBtnFace},
+                                                          {"clWindow", clWindow},
+                                                          {"clWindowText", clWindowText},
+                                                          {"clHighlight", 0xD77800},
+                                                          {"clMenu", clBtnFace},
+                                                          {"clInfoBk", 0xE1FFFF},
+                                                          {"clBtnText", clBlack},
+                                                          {"clGrayText", clGray},
+                                                          {"clHotLight", 0xCC6600}};
   for (const auto &[name, value] : names)
     if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
       color = value;

@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-static bool is(const QString &name, const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; }
+static bool is(const QString &name, const char *n) {
+  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+}
 
 TUpDown::TUpDown(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {
   auto *layout = new QVBoxLayout(widget());

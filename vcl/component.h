@@ -15,15 +15,17 @@ struct DfmValue {
   enum Kind { Number, String, Ident, Set, List, Binary } kind = Number;
   long long number = 0;
   double real = 0;
-  QString text;       // String and Ident
-  QStringList items;  // Set and List
+  QString text;      // String and Ident
+  QStringList items; // Set and List
   bool isTrue() const { return kind == Ident && text.compare("True", Qt::CaseInsensitive) == 0; }
   int toInt() const { return int(number); }
 };
 
 #define VCL_CLASS(name)                                                                                      \
 public:                                                                                                      \
-  QString ClassName() const override { return QStringLiteral(#name); }
+  QString ClassName() const override {                                                                       \
+    return QStringLiteral(#name);                                                                            \
+  }
 
 class TComponent {
 public:
@@ -52,7 +54,8 @@ public:
     T *typed = dynamic_cast<T *>(found);
     if (!typed)
       throw std::logic_error(
-          ("component " + name + " has class " + found->ClassName() + ", not the one expected").toStdString());
+          ("component " + name + " has class " + found->ClassName() + ", not the one expected")
+              .toStdString());
     return typed;
   }
 

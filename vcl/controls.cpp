@@ -2,8 +2,8 @@
 #include "vcl/menus.h"
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
 #include <climits>
@@ -79,7 +79,9 @@ public:
     case QEvent::MouseButtonRelease: {
       auto *me = static_cast<QMouseEvent *>(event);
       QPoint p = me->position().toPoint();
-      vclGuard([&] { control_->mouseUp(buttonOf(me->button()), shiftOf(me->modifiers(), me->buttons()), p.x(), p.y()); });
+      vclGuard([&] {
+        control_->mouseUp(buttonOf(me->button()), shiftOf(me->modifiers(), me->buttons()), p.x(), p.y());
+      });
       return control_->consumesMouse();
     }
     case QEvent::Enter:
@@ -174,7 +176,9 @@ void TControl::setEnabled(bool enabled) {
     widget_->setEnabled(enabled);
 }
 
-void TControl::setCaption(const QString &caption) { caption_ = caption; }
+void TControl::setCaption(const QString &caption) {
+  caption_ = caption;
+}
 
 void TControl::setColor(TColor color) {
   color_ = color;
@@ -260,8 +264,12 @@ void TControl::SendToBack() {
   parent_->restack();
 }
 
-QPoint TControl::ScreenToClient(const QPoint &p) const { return widget_ ? widget_->mapFromGlobal(p) : p; }
-QPoint TControl::ClientToScreen(const QPoint &p) const { return widget_ ? widget_->mapToGlobal(p) : p; }
+QPoint TControl::ScreenToClient(const QPoint &p) const {
+  return widget_ ? widget_->mapFromGlobal(p) : p;
+}
+QPoint TControl::ClientToScreen(const QPoint &p) const {
+  return widget_ ? widget_->mapToGlobal(p) : p;
+}
 
 void TControl::mouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft)
@@ -289,7 +297,9 @@ void TControl::mouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     Click();
 }
 
-static bool applyBool(const DfmValue &v) { return v.isTrue(); }
+static bool applyBool(const DfmValue &v) {
+  return v.isTrue();
+}
 
 bool TControl::setProperty(const QString &name, const DfmValue &value) {
   auto is = [&](const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
@@ -340,8 +350,9 @@ bool TControl::setProperty(const QString &name, const DfmValue &value) {
     Font().setStyle(style);
   } else if (is("Cursor")) {
     static const std::pair<const char *, TCursor> cursors[] = {
-        {"crDefault", crDefault}, {"crArrow", crArrow},       {"crCross", crCross},       {"crIBeam", crIBeam},
-        {"crSizeNESW", crSizeNESW}, {"crSizeAll", crSizeAll}, {"crHandPoint", crHandPoint}, {"crHourGlass", crHourGlass}};
+        {"crDefault", crDefault},     {"crArrow", crArrow},        {"crCross", crCross},
+        {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW},  {"crSizeAll", crSizeAll},
+        {"crHandPoint", crHandPoint}, {"crHourGlass", crHourGlass}};
     for (const auto &[n, c] : cursors)
       if (value.text == QLatin1String(n))
         setCursor(c);
@@ -354,9 +365,9 @@ bool TControl::setProperty(const QString &name, const DfmValue &value) {
   else if (is("Font.Charset") || is("ParentFont") || is("ParentColor") || is("TabOrder") || is("TabStop") ||
            is("ParentShowHint") || is("Font.Pitch") || is("Margins.Left") || is("Margins.Top") ||
            is("Margins.Right") || is("Margins.Bottom") || is("ExplicitLeft") || is("ExplicitTop") ||
-           is("ExplicitWidth") || is("ExplicitHeight") || is("Anchors") || is("Align") || is("DoubleBuffered") ||
-           is("ParentBackground") || is("ParentDoubleBuffered") || is("StyleElements") || is("Constraints.MinWidth") ||
-           is("Constraints.MinHeight"))
+           is("ExplicitWidth") || is("ExplicitHeight") || is("Anchors") || is("Align") ||
+           is("DoubleBuffered") || is("ParentBackground") || is("ParentDoubleBuffered") ||
+           is("StyleElements") || is("Constraints.MinWidth") || is("Constraints.MinHeight"))
     return true;
   else
     return TComponent::setProperty(name, value);
@@ -417,7 +428,9 @@ void TWinControl::SetFocus() {
     widget()->setFocus();
 }
 
-bool TWinControl::Focused() const { return widget() && widget()->hasFocus(); }
+bool TWinControl::Focused() const {
+  return widget() && widget()->hasFocus();
+}
 
 bool TWinControl::adoptChild(TComponent *child) {
   auto *control = dynamic_cast<TControl *>(child);

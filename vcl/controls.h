@@ -11,15 +11,32 @@ class TWinControl;
 class TPopupMenu;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
-enum TShiftStateFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+enum TShiftStateFlag {
+  ssShift = 1,
+  ssAlt = 2,
+  ssCtrl = 4,
+  ssLeft = 8,
+  ssRight = 16,
+  ssMiddle = 32,
+  ssDouble = 64
+};
 using TShiftState = int;
-using TMouseEvent = std::function<void(TComponent *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseEvent =
+    std::function<void(TComponent *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TComponent *Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TComponent *Sender, int &Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TComponent *Sender, QChar &Key)>;
 
-enum TCursor { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeAll = -22,
-               crHandPoint = -21, crHourGlass = -11 };
+enum TCursor {
+  crDefault = 0,
+  crArrow = -2,
+  crCross = -3,
+  crIBeam = -4,
+  crSizeNESW = -6,
+  crSizeAll = -22,
+  crHandPoint = -21,
+  crHourGlass = -11
+};
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // Runs a piece of a handler at the boundary of Qt's event dispatch: an exception is shown by

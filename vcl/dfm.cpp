@@ -31,7 +31,8 @@ public:
     QChar c = text_[pos_];
     if (c.isLetter() || c == '_') {
       int start = pos_;
-      while (pos_ < text_.size() && (text_[pos_].isLetterOrNumber() || text_[pos_] == '_' || text_[pos_] == '.'))
+      while (pos_ < text_.size() &&
+             (text_[pos_].isLetterOrNumber() || text_[pos_] == '_' || text_[pos_] == '.'))
         ++pos_;
       t.kind = Token::Ident;
       t.text = text_.mid(start, pos_ - start);
@@ -39,10 +40,10 @@ public:
     }
     if (c.isDigit() || ((c == '-' || c == '+') && pos_ + 1 < text_.size() && text_[pos_ + 1].isDigit())) {
       int start = pos_++;
-      while (pos_ < text_.size() && (text_[pos_].isDigit() || text_[pos_] == '.' || text_[pos_] == 'e' ||
-                                     text_[pos_] == 'E' ||
-                                     ((text_[pos_] == '-' || text_[pos_] == '+') &&
-                                      (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E'))))
+      while (pos_ < text_.size() &&
+             (text_[pos_].isDigit() || text_[pos_] == '.' || text_[pos_] == 'e' || text_[pos_] == 'E' ||
+              ((text_[pos_] == '-' || text_[pos_] == '+') &&
+               (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E'))))
         ++pos_;
       t.kind = Token::Number;
       t.text = text_.mid(start, pos_ - start);
@@ -93,7 +94,8 @@ public:
   }
 
   [[noreturn]] void fail(const QString &what, int line = 0) const {
-    throw std::runtime_error(QString("%1:%2: %3").arg(source_).arg(line ? line : line_).arg(what).toStdString());
+    throw std::runtime_error(
+        QString("%1:%2: %3").arg(source_).arg(line ? line : line_).arg(what).toStdString());
   }
 
 private:
@@ -202,7 +204,8 @@ private:
         continue;
       }
       if (!current->setProperty(prop, value))
-        qWarning().noquote() << "form resource: property" << prop << "of" << current->ClassName() << "ignored";
+        qWarning().noquote() << "form resource: property" << prop << "of" << current->ClassName()
+                             << "ignored";
     }
   }
 

@@ -1,7 +1,9 @@
 #include "vcl/dialogs.h"
 #include "vcl/os/seams.h"
 
-static bool is(const QString &name, const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; }
+static bool is(const QString &name, const char *n) {
+  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+}
 
 FileDialogRequest TOpenDialog::request() const {
   FileDialogRequest r;

@@ -2,7 +2,9 @@
 #include <QPainter>
 #include <QTimer>
 
-static bool is(const QString &name, const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; }
+static bool is(const QString &name, const char *n) {
+  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+}
 
 class PanelWidget : public QWidget {
 public:
@@ -40,7 +42,9 @@ private:
   TPanel *panel_;
 };
 
-TPanel::TPanel(TComponent *AOwner) : TWinControl(AOwner, new PanelWidget(this)) { setColor(clBtnFace); }
+TPanel::TPanel(TComponent *AOwner) : TWinControl(AOwner, new PanelWidget(this)) {
+  setColor(clBtnFace);
+}
 
 void TPanel::setCaption(const QString &caption) {
   TControl::setCaption(caption);
@@ -64,16 +68,21 @@ bool TPanel::setProperty(const QString &name, const DfmValue &value) {
     return true;
   }
   if (is(name, "Alignment")) {
-    Alignment = value.text == "taLeftJustify" ? taLeftJustify : value.text == "taRightJustify" ? taRightJustify : taCenter;
+    Alignment = value.text == "taLeftJustify"    ? taLeftJustify
+                : value.text == "taRightJustify" ? taRightJustify
+                                                 : taCenter;
     return true;
   }
-  if (is(name, "BevelInner") || is(name, "BevelWidth") || is(name, "BorderWidth") || is(name, "BorderStyle") ||
-      is(name, "ShowCaption") || is(name, "FullRepaint") || is(name, "Locked") || is(name, "VerticalAlignment"))
+  if (is(name, "BevelInner") || is(name, "BevelWidth") || is(name, "BorderWidth") ||
+      is(name, "BorderStyle") || is(name, "ShowCaption") || is(name, "FullRepaint") || is(name, "Locked") ||
+      is(name, "VerticalAlignment"))
     return true;
   return TWinControl::setProperty(name, value);
 }
 
-TGroupBox::TGroupBox(TComponent *AOwner) : TPanel(AOwner) { setBevelOuter(bvLowered); }
+TGroupBox::TGroupBox(TComponent *AOwner) : TPanel(AOwner) {
+  setBevelOuter(bvLowered);
+}
 
 // ---- TImage ----
 
@@ -197,7 +206,9 @@ TTimer::TTimer(TComponent *AOwner) : TComponent(AOwner), timer_(new QTimer) {
   update();
 }
 
-TTimer::~TTimer() { delete timer_; }
+TTimer::~TTimer() {
+  delete timer_;
+}
 
 void TTimer::setEnabled(bool enabled) {
   enabled_ = enabled;

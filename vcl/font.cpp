@@ -21,7 +21,9 @@ int TFont::Size() const {
   return int(std::lround(-height_ * 72.0 / 96.0));
 }
 
-void TFont::setSize(int points) { setHeight(-int(std::lround(points * 96.0 / 72.0))); }
+void TFont::setSize(int points) {
+  setHeight(-int(std::lround(points * 96.0 / 72.0)));
+}
 
 void TFont::setColor(TColor color) {
   if (color_ == color)

@@ -140,16 +140,22 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   client_->setGeometry(0, menuHeight, width, std::max(0, height - menuHeight));
 }
 
-QSize TForm::clientSize() const { return client_->size(); }
+QSize TForm::clientSize() const {
+  return client_->size();
+}
 
-void TForm::setClientWidth(int v) { setWidth(v); }
+void TForm::setClientWidth(int v) {
+  setWidth(v);
+}
 
 void TForm::setClientHeight(int v) {
   int menuHeight = menu_ && menu_->menuBar() ? menu_->menuBar()->sizeHint().height() : 0;
   setHeight(v + menuHeight);
 }
 
-void TForm::setColor(TColor color) { TControl::setColor(color); }
+void TForm::setColor(TColor color) {
+  TControl::setColor(color);
+}
 
 void TForm::applyColor() {
   QPalette pal = client_->palette();
@@ -218,7 +224,9 @@ void TForm::widgetShown() {
     OnShow(this);
 }
 
-void TForm::widgetCloseRequested() { Close(); }
+void TForm::widgetCloseRequested() {
+  Close();
+}
 
 void TForm::widgetResized() {
   // A window made larger than its design (maximised, or dragged by the user) shows the controls
@@ -230,22 +238,28 @@ void TForm::widgetResized() {
   client_->setGeometry(0, menuHeight, width, std::max(0, height - menuHeight));
 }
 
-bool TForm::widgetKey(QKeyEvent *) { return false; }
+bool TForm::widgetKey(QKeyEvent *) {
+  return false;
+}
 
 bool TForm::setProperty(const QString &name, const DfmValue &value) {
   auto is = [&](const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
   if (is("Position")) {
-    static const std::pair<const char *, TPosition> positions[] = {
-        {"poDesigned", poDesigned},           {"poDefault", poDefault},
-        {"poScreenCenter", poScreenCenter},   {"poDesktopCenter", poDesktopCenter},
-        {"poMainFormCenter", poMainFormCenter}, {"poOwnerFormCenter", poOwnerFormCenter}};
+    static const std::pair<const char *, TPosition> positions[] = {{"poDesigned", poDesigned},
+                                                                   {"poDefault", poDefault},
+                                                                   {"poScreenCenter", poScreenCenter},
+                                                                   {"poDesktopCenter", poDesktopCenter},
+                                                                   {"poMainFormCenter", poMainFormCenter},
+                                                                   {"poOwnerFormCenter", poOwnerFormCenter}};
     for (const auto &[n, p] : positions)
       if (value.text == QLatin1String(n))
         Position = p;
     return true;
   }
   if (is("WindowState")) {
-    setWindowState(value.text == "wsMaximized" ? wsMaximized : value.text == "wsMinimized" ? wsMinimized : wsNormal);
+    setWindowState(value.text == "wsMaximized"   ? wsMaximized
+                   : value.text == "wsMinimized" ? wsMinimized
+                                                 : wsNormal);
     return true;
   }
   if (is("Menu")) {
@@ -282,7 +296,9 @@ TApplication::~TApplication() {
     Application = nullptr;
 }
 
-void TApplication::Initialize() { terminated_ = false; }
+void TApplication::Initialize() {
+  terminated_ = false;
+}
 
 void TApplication::Run() {
   if (mainForm_)
@@ -308,13 +324,21 @@ void TApplication::ShowException(const std::exception &e) {
   messageBoxes().show(text, "Morvane", MB_OK | MB_ICONERROR);
 }
 
-void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+void TApplication::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
 
 int TApplication::MessageBox(const QString &text, const QString &caption, int flags) {
   return messageBoxes().show(text, caption, flags);
 }
 
-int TScreen::Width() const { return screenSeam().size().width(); }
-int TScreen::Height() const { return screenSeam().size().height(); }
+int TScreen::Width() const {
+  return screenSeam().size().width();
+}
+int TScreen::Height() const {
+  return screenSeam().size().height();
+}
 
-void ShowMessage(const QString &text) { messageBoxes().show(text, "Morvane", MB_OK); }
+void ShowMessage(const QString &text) {
+  messageBoxes().show(text, "Morvane", MB_OK);
+}

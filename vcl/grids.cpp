@@ -9,13 +9,17 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-static bool is(const QString &name, const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; }
+static bool is(const QString &name, const char *n) {
+  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+}
 
 class GridModel : public QAbstractTableModel {
 public:
   explicit GridModel(TStringGrid *grid) : grid_(grid) {}
   int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : grid_->rowCount_; }
-  int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : grid_->colCount_; }
+  int columnCount(const QModelIndex &parent) const override {
+    return parent.isValid() ? 0 : grid_->colCount_;
+  }
   QVariant data(const QModelIndex &index, int role) const override {
     if (role == Qt::DisplayRole || role == Qt::EditRole)
       return grid_->Cells(index.column(), index.row());
@@ -95,7 +99,8 @@ private:
 class GridDelegate : public QStyledItemDelegate {
 public:
   GridDelegate(TStringGrid *grid, QObject *parent) : QStyledItemDelegate(parent), grid_(grid) {}
-  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                        const QModelIndex &index) const override;
 
 private:
   TStringGrid *grid_;
@@ -143,14 +148,15 @@ private:
 };
 
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                   const QModelIndex &index) const {
+                                    const QModelIndex &index) const {
   QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
   editor->installEventFilter(new EditorShortcuts(grid_, editor));
   grid_->view()->editor = editor;
   return editor;
 }
 
-TStringGrid::TStringGrid(TComponent *AOwner) : TWinControl(AOwner, new GridView(this)), model_(new GridModel(this)) {
+TStringGrid::TStringGrid(TComponent *AOwner)
+    : TWinControl(AOwner, new GridView(this)), model_(new GridModel(this)) {
   setColor(clWindow);
   cells_.assign(size_t(rowCount_), QStringList());
   view()->setModel(model_);
@@ -163,7 +169,9 @@ TStringGrid::TStringGrid(TComponent *AOwner) : TWinControl(AOwner, new GridView(
         return false;
       auto *me = static_cast<QMouseEvent *>(e);
       QPoint p = grid->view()->viewport()->mapTo(grid->view(), me->position().toPoint());
-      TMouseButton b = me->button() == Qt::RightButton ? mbRight : me->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
+      TMouseButton b = me->button() == Qt::RightButton    ? mbRight
+                       : me->button() == Qt::MiddleButton ? mbMiddle
+                                                          : mbLeft;
       if (e->type() == QEvent::MouseButtonPress)
         vclGuard([&] { grid->mouseDown(b, 0, p.x(), p.y()); });
       else
@@ -184,7 +192,9 @@ TStringGrid::~TStringGrid() {
   delete model_;
 }
 
-GridView *TStringGrid::view() const { return static_cast<GridView *>(widget()); }
+GridView *TStringGrid::view() const {
+  return static_cast<GridView *>(widget());
+}
 
 QString TStringGrid::Cells(int col, int row) const {
   if (row < 0 || row >= rowCount_ || col < 0)
@@ -244,7 +254,7 @@ void TStringGrid::setFixedCols(int n) {
 
 int TStringGrid::ColWidths(int col) const {
   return col >= 0 && size_t(col) < colWidths_.size() && colWidths_[size_t(col)] >= 0 ? colWidths_[size_t(col)]
-                                                                                    : defaultColWidth_;
+                                                                                     : defaultColWidth_;
 }
 
 void TStringGrid::setColWidths(int col, int width) {
@@ -287,9 +297,13 @@ void TStringGrid::syncFocus() {
     OnSelectCell(this);
 }
 
-bool TStringGrid::EditorMode() const { return view()->isEditing(); }
+bool TStringGrid::EditorMode() const {
+  return view()->isEditing();
+}
 
-void TStringGrid::commitEdit() { view()->commit(); }
+void TStringGrid::commitEdit() {
+  view()->commit();
+}
 
 bool TStringGrid::applyTypedText(int col, int row, QString text) {
   bool accept = true;
@@ -303,14 +317,18 @@ bool TStringGrid::applyTypedText(int col, int row, QString text) {
   return true;
 }
 
-void TStringGrid::typeIntoCell(int col, int row, const QString &text) { applyTypedText(col, row, text); }
+void TStringGrid::typeIntoCell(int col, int row, const QString &text) {
+  applyTypedText(col, row, text);
+}
 
 void TStringGrid::rebindPopup() {
   if (PopupMenu)
     PopupMenu->bindShortcutsTo(view());
 }
 
-void TStringGrid::loaded() { rebindPopup(); }
+void TStringGrid::loaded() {
+  rebindPopup();
+}
 
 bool TStringGrid::setProperty(const QString &name, const DfmValue &value) {
   if (is(name, "ColCount"))
@@ -334,8 +352,8 @@ bool TStringGrid::setProperty(const QString &name, const DfmValue &value) {
   else if (is(name, "PopupMenu")) {
     TWinControl::setProperty(name, value);
     rebindPopup();
-  } else if (is(name, "ColWidths") || is(name, "RowHeights") || is(name, "ScrollBars") || is(name, "GridLineWidth") ||
-             is(name, "DrawingStyle"))
+  } else if (is(name, "ColWidths") || is(name, "RowHeights") || is(name, "ScrollBars") ||
+             is(name, "GridLineWidth") || is(name, "DrawingStyle"))
     return true;
   else
     return TWinControl::setProperty(name, value);

@@ -10,7 +10,8 @@ class GridModel;
 
 using TSetEditEvent = std::function<void(TComponent *Sender, int ACol, int ARow, const QString &Value)>;
 // Our addition: lets a window refuse a typed text before it reaches the cell.
-using TValidateEditEvent = std::function<void(TComponent *Sender, int ACol, int ARow, QString &Value, bool &Accept)>;
+using TValidateEditEvent =
+    std::function<void(TComponent *Sender, int ACol, int ARow, QString &Value, bool &Accept)>;
 
 class TStringGrid : public TWinControl {
   VCL_CLASS(TStringGrid)

@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QWidget>
 
-static bool is(const QString &name, const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; }
+static bool is(const QString &name, const char *n) {
+  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+}
 
 QKeySequence shortCutToKeySequence(int shortCut) {
   if (shortCut == 0)
@@ -82,10 +84,18 @@ void TMenuItem::setShortCut(int shortCut) {
   action_->setShortcut(shortCutToKeySequence(shortCut));
 }
 
-bool TMenuItem::Visible() const { return action_->isVisible(); }
-void TMenuItem::setVisible(bool v) { action_->setVisible(v); }
-bool TMenuItem::Enabled() const { return action_->isEnabled(); }
-void TMenuItem::setEnabled(bool v) { action_->setEnabled(v); }
+bool TMenuItem::Visible() const {
+  return action_->isVisible();
+}
+void TMenuItem::setVisible(bool v) {
+  action_->setVisible(v);
+}
+bool TMenuItem::Enabled() const {
+  return action_->isEnabled();
+}
+void TMenuItem::setEnabled(bool v) {
+  action_->setEnabled(v);
+}
 
 void TMenuItem::Click() {
   if (OnClick)
@@ -166,7 +176,9 @@ bool TMainMenu::setProperty(const QString &name, const DfmValue &value) {
 }
 
 TPopupMenu::TPopupMenu(TComponent *AOwner) : TComponent(AOwner), menu_(new QMenu) {}
-TPopupMenu::~TPopupMenu() { delete menu_; }
+TPopupMenu::~TPopupMenu() {
+  delete menu_;
+}
 
 void TPopupMenu::Popup(int x, int y) {
   if (OnPopup)

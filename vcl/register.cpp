@@ -1,7 +1,7 @@
 #include "vcl/register.h"
+#include "vcl/comctrls.h"
 #include "vcl/dfm.h"
 #include "vcl/dialogs.h"
-#include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
 #include "vcl/grids.h"
 #include "vcl/menus.h"

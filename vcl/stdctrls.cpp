@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-static bool is(const QString &name, const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; }
+static bool is(const QString &name, const char *n) {
+  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+}
 
 // Classic captions mark the accelerator with "&"; Qt does the same, so captions pass as they are.
 
@@ -20,7 +22,9 @@ TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, new QPushButton) {
   button()->setAutoDefault(false);
 }
 
-QPushButton *TButton::button() const { return static_cast<QPushButton *>(widget()); }
+QPushButton *TButton::button() const {
+  return static_cast<QPushButton *>(widget());
+}
 
 void TButton::setCaption(const QString &caption) {
   TControl::setCaption(caption);
@@ -48,7 +52,9 @@ bool TBitBtn::setProperty(const QString &name, const DfmValue &value) {
   return TButton::setProperty(name, value);
 }
 
-TSpeedButton::TSpeedButton(TComponent *AOwner) : TButton(AOwner) { button()->setFlat(true); }
+TSpeedButton::TSpeedButton(TComponent *AOwner) : TButton(AOwner) {
+  button()->setFlat(true);
+}
 
 bool TSpeedButton::setProperty(const QString &name, const DfmValue &value) {
   if (is(name, "Flat") || is(name, "Glyph.Data") || is(name, "GroupIndex") || is(name, "Down") ||
@@ -65,7 +71,9 @@ TLabel::TLabel(TComponent *AOwner) : TGraphicControl(AOwner, new QLabel) {
   label()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
-QLabel *TLabel::label() const { return static_cast<QLabel *>(widget()); }
+QLabel *TLabel::label() const {
+  return static_cast<QLabel *>(widget());
+}
 
 void TLabel::setCaption(const QString &caption) {
   TControl::setCaption(caption);
@@ -127,7 +135,9 @@ bool TLabel::setProperty(const QString &name, const DfmValue &value) {
   else if (is(name, "Transparent"))
     Transparent = value.isTrue();
   else if (is(name, "Alignment"))
-    setAlignment(value.text == "taCenter" ? taCenter : value.text == "taRightJustify" ? taRightJustify : taLeftJustify);
+    setAlignment(value.text == "taCenter"         ? taCenter
+                 : value.text == "taRightJustify" ? taRightJustify
+                                                  : taLeftJustify);
   else if (is(name, "Layout") || is(name, "FocusControl"))
     return true;
   else
@@ -151,9 +161,13 @@ TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner, new QLineEdit) {
   });
 }
 
-QLineEdit *TEdit::lineEdit() const { return static_cast<QLineEdit *>(widget()); }
+QLineEdit *TEdit::lineEdit() const {
+  return static_cast<QLineEdit *>(widget());
+}
 
-QString TEdit::Caption() const { return lineEdit()->text(); }
+QString TEdit::Caption() const {
+  return lineEdit()->text();
+}
 
 void TEdit::setCaption(const QString &text) {
   if (lineEdit()->text() == text)
@@ -164,10 +178,18 @@ void TEdit::setCaption(const QString &text) {
     OnChange(this);
 }
 
-bool TEdit::ReadOnly() const { return lineEdit()->isReadOnly(); }
-void TEdit::setReadOnly(bool v) { lineEdit()->setReadOnly(v); }
-void TEdit::setMaxLength(int v) { lineEdit()->setMaxLength(v > 0 ? v : 32767); }
-void TEdit::SelectAll() { lineEdit()->selectAll(); }
+bool TEdit::ReadOnly() const {
+  return lineEdit()->isReadOnly();
+}
+void TEdit::setReadOnly(bool v) {
+  lineEdit()->setReadOnly(v);
+}
+void TEdit::setMaxLength(int v) {
+  lineEdit()->setMaxLength(v > 0 ? v : 32767);
+}
+void TEdit::SelectAll() {
+  lineEdit()->selectAll();
+}
 
 void TEdit::applyColor() {
   QPalette pal = lineEdit()->palette();
@@ -184,7 +206,8 @@ bool TEdit::setProperty(const QString &name, const DfmValue &value) {
     lineEdit()->setAlignment(value.text == "taCenter"         ? Qt::AlignHCenter
                              : value.text == "taRightJustify" ? Qt::AlignRight
                                                               : Qt::AlignLeft);
-  } else if (is(name, "AutoSize") || is(name, "BorderStyle") || is(name, "NumbersOnly") || is(name, "CharCase"))
+  } else if (is(name, "AutoSize") || is(name, "BorderStyle") || is(name, "NumbersOnly") ||
+             is(name, "CharCase"))
     return true;
   else
     return TWinControl::setProperty(name, value);
@@ -202,7 +225,9 @@ TRadioButton::TRadioButton(TComponent *AOwner) : TWinControl(AOwner, new QRadioB
   });
 }
 
-QRadioButton *TRadioButton::radio() const { return static_cast<QRadioButton *>(widget()); }
+QRadioButton *TRadioButton::radio() const {
+  return static_cast<QRadioButton *>(widget());
+}
 
 void TRadioButton::setChecked(bool checked) {
   if (checked_ == checked)
@@ -244,7 +269,9 @@ TCheckBox::TCheckBox(TComponent *AOwner) : TWinControl(AOwner, new QCheckBox) {
   });
 }
 
-QCheckBox *TCheckBox::box() const { return static_cast<QCheckBox *>(widget()); }
+QCheckBox *TCheckBox::box() const {
+  return static_cast<QCheckBox *>(widget());
+}
 
 void TCheckBox::setChecked(bool checked) {
   if (checked_ == checked)
@@ -278,7 +305,9 @@ TListBox::TListBox(TComponent *AOwner) : TWinControl(AOwner, new QListWidget) {
   QObject::connect(list(), &QListWidget::itemClicked, [this] { vclGuard([this] { Click(); }); });
 }
 
-QListWidget *TListBox::list() const { return static_cast<QListWidget *>(widget()); }
+QListWidget *TListBox::list() const {
+  return static_cast<QListWidget *>(widget());
+}
 
 void TListBox::refresh() {
   // A hidden list box only holds data (often thousands of lines); it is redrawn when shown.
@@ -299,8 +328,12 @@ void TListBox::setVisible(bool visible) {
     refresh();
 }
 
-int TListBox::ItemIndex() const { return list()->currentRow(); }
-void TListBox::setItemIndex(int index) { list()->setCurrentRow(index); }
+int TListBox::ItemIndex() const {
+  return list()->currentRow();
+}
+void TListBox::setItemIndex(int index) {
+  list()->setCurrentRow(index);
+}
 
 bool TListBox::setProperty(const QString &name, const DfmValue &value) {
   if (is(name, "Items.Strings")) {
@@ -330,7 +363,9 @@ TComboBox::TComboBox(TComponent *AOwner) : TWinControl(AOwner, new QComboBox) {
   });
 }
 
-QComboBox *TComboBox::combo() const { return static_cast<QComboBox *>(widget()); }
+QComboBox *TComboBox::combo() const {
+  return static_cast<QComboBox *>(widget());
+}
 
 void TComboBox::refresh() {
   refreshing_ = true;
@@ -342,7 +377,9 @@ void TComboBox::refresh() {
   refreshing_ = false;
 }
 
-QString TComboBox::Caption() const { return combo()->currentText(); }
+QString TComboBox::Caption() const {
+  return combo()->currentText();
+}
 
 void TComboBox::setCaption(const QString &text) {
   if (combo()->currentText() == text)
@@ -355,7 +392,9 @@ void TComboBox::setCaption(const QString &text) {
     OnChange(this);
 }
 
-int TComboBox::ItemIndex() const { return items_.IndexOf(combo()->currentText()); }
+int TComboBox::ItemIndex() const {
+  return items_.IndexOf(combo()->currentText());
+}
 
 void TComboBox::setItemIndex(int index) {
   setCaption(index >= 0 && index < items_.Count() ? items_.Strings(index) : QString());
@@ -405,9 +444,13 @@ TMemo::TMemo(TComponent *AOwner) : TWinControl(AOwner, new QPlainTextEdit) {
   });
 }
 
-QPlainTextEdit *TMemo::edit() const { return static_cast<QPlainTextEdit *>(widget()); }
+QPlainTextEdit *TMemo::edit() const {
+  return static_cast<QPlainTextEdit *>(widget());
+}
 
-void TMemo::setReadOnly(bool v) { edit()->setReadOnly(v); }
+void TMemo::setReadOnly(bool v) {
+  edit()->setReadOnly(v);
+}
 
 void TMemo::applyColor() {
   QPalette pal = edit()->palette();

@@ -6,14 +6,18 @@ static std::vector<ToolWindow *> &registry() {
   return windows;
 }
 
-ToolWindow::ToolWindow() { registry().push_back(this); }
+ToolWindow::ToolWindow() {
+  registry().push_back(this);
+}
 
 ToolWindow::~ToolWindow() {
   auto &list = registry();
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-const std::vector<ToolWindow *> &toolWindows() { return registry(); }
+const std::vector<ToolWindow *> &toolWindows() {
+  return registry();
+}
 
 bool askToolWindowsBeforeEnding() {
   // A copy: a question may run handlers that create or free windows.

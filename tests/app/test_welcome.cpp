@@ -159,7 +159,8 @@ TEST_F(WelcomeWithArgument, AReadableFileFillsTheHandOffList) {
   setCommandLine({"morvane", path});
   startProgram();
   EXPECT_EQ(Form6->Edit1->Text(), path);
-  EXPECT_EQ(Form6->ListBox1->Items().lines(), QStringList({"COUNTER", "Slide A", "Data 1", "12", "img01.tif"}));
+  EXPECT_EQ(Form6->ListBox1->Items().lines(),
+            QStringList({"COUNTER", "Slide A", "Data 1", "12", "img01.tif"}));
   EXPECT_TRUE(fake->messages.shown.empty());
 }
 

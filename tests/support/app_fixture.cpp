@@ -52,7 +52,9 @@ void AppFixture::TearDown() {
   FormatSettings.DecimalSeparator = '.';
 }
 
-void AppFixture::processEvents() { QCoreApplication::processEvents(); }
+void AppFixture::processEvents() {
+  QCoreApplication::processEvents();
+}
 
 QString tempPath(const QString &name) {
   static QTemporaryDir dir;

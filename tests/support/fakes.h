@@ -24,7 +24,6 @@ public:
   QStringList texts() const;
 };
 
-
 class FakeDialogs : public FileDialogSeam, public ColorDialogSeam {
 public:
   // Each queued name answers one open or save dialog; an empty name cancels it.

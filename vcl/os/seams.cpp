@@ -92,8 +92,8 @@ public:
   bool open(const FileDialogRequest &r, QString &fileName) override {
     QString selected;
     QString filter = qtFilter(r.filter, r.filterIndex, selected);
-    QString name = QFileDialog::getOpenFileName(nullptr, r.title.isEmpty() ? "Open" : r.title, startPath(r), filter,
-                                                &selected, QFileDialog::DontUseNativeDialog);
+    QString name = QFileDialog::getOpenFileName(nullptr, r.title.isEmpty() ? "Open" : r.title, startPath(r),
+                                                filter, &selected, QFileDialog::DontUseNativeDialog);
     if (name.isEmpty())
       return false;
     fileName = name;
@@ -102,8 +102,9 @@ public:
   bool save(const FileDialogRequest &r, QString &fileName) override {
     QString selected;
     QString filter = qtFilter(r.filter, r.filterIndex, selected);
-    QString name = QFileDialog::getSaveFileName(nullptr, r.title.isEmpty() ? "Save As" : r.title, startPath(r),
-                                                filter, &selected, QFileDialog::DontUseNativeDialog);
+    QString name =
+        QFileDialog::getSaveFileName(nullptr, r.title.isEmpty() ? "Save As" : r.title, startPath(r), filter,
+                                     &selected, QFileDialog::DontUseNativeDialog);
     if (name.isEmpty())
       return false;
     fileName = name;
@@ -156,13 +157,33 @@ ScreenSeam *screenSeamPtr = nullptr;
 
 } // namespace
 
-MessageBoxSeam &messageBoxes() { return messageSeam ? *messageSeam : realMessages; }
-void setMessageBoxes(MessageBoxSeam *seam) { messageSeam = seam; }
-FileDialogSeam &fileDialogs() { return fileSeam ? *fileSeam : realFiles; }
-void setFileDialogs(FileDialogSeam *seam) { fileSeam = seam; }
-ColorDialogSeam &colorDialogs() { return colorSeam ? *colorSeam : realColors; }
-void setColorDialogs(ColorDialogSeam *seam) { colorSeam = seam; }
-ScreenSeam &screenSeam() { return screenSeamPtr ? *screenSeamPtr : realScreen; }
-void setScreenSeam(ScreenSeam *seam) { screenSeamPtr = seam; }
-ClipboardSeam &clipboardSeam() { return clipboardSeamPtr ? *clipboardSeamPtr : realClipboard; }
-void setClipboardSeam(ClipboardSeam *seam) { clipboardSeamPtr = seam; }
+MessageBoxSeam &messageBoxes() {
+  return messageSeam ? *messageSeam : realMessages;
+}
+void setMessageBoxes(MessageBoxSeam *seam) {
+  messageSeam = seam;
+}
+FileDialogSeam &fileDialogs() {
+  return fileSeam ? *fileSeam : realFiles;
+}
+void setFileDialogs(FileDialogSeam *seam) {
+  fileSeam = seam;
+}
+ColorDialogSeam &colorDialogs() {
+  return colorSeam ? *colorSeam : realColors;
+}
+void setColorDialogs(ColorDialogSeam *seam) {
+  colorSeam = seam;
+}
+ScreenSeam &screenSeam() {
+  return screenSeamPtr ? *screenSeamPtr : realScreen;
+}
+void setScreenSeam(ScreenSeam *seam) {
+  screenSeamPtr = seam;
+}
+ClipboardSeam &clipboardSeam() {
+  return clipboardSeamPtr ? *clipboardSeamPtr : realClipboard;
+}
+void setClipboardSeam(ClipboardSeam *seam) {
+  clipboardSeamPtr = seam;
+}

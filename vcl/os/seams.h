@@ -28,7 +28,7 @@ public:
 
 struct FileDialogRequest {
   QString title;
-  QString filter;     // classic form: "Text|*.txt|All|*.*"
+  QString filter; // classic form: "Text|*.txt|All|*.*"
   int filterIndex = 1;
   QString defaultExt; // without the dot
   QString initialDir;
