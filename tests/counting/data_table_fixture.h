@@ -4,23 +4,13 @@
 // a snapshot of everything a refused operation must leave alone.
 #include "app/Inicio_Form6.h"
 #include "counting/SimpleCounter_Form7.h"
-#include "support/app_fixture.h"
+#include "simple_counter_fixture.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
 
-class DataTableWindow : public AppFixture {
+class DataTableWindow : public SimpleCounter {
 protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    Form6->BitBtn4->Click();
-    ASSERT_NE(Form7, nullptr);
-    f = Form7;
-  }
-
-  // A user action as the event loop runs it: an error is shown, not thrown.
-  template <class Action> static void user(Action action) { vclGuard(action); }
-
   static QByteArray bytesOf(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -38,22 +28,11 @@ protected:
   }
 
   // Opens a one-colour picture of that name as the image to count on.
-  void openImage(const QString &name) {
-    const QString path = tempPath(name);
-    QImage image(40, 30, QImage::Format_RGB888);
-    image.fill(QColor(10, 120, 30));
-    ASSERT_TRUE(image.save(path)) << path.toStdString();
-    fake->dialogs.openAnswers.push_back(path);
-    user([&] { f->BtnAbrir->Click(); });
-  }
+  void openPicture(const QString &name) { openImage(picture(name)); }
   // Counts `clicks` objects into the current data set.
   void count(int clicks) {
     for (int i = 0; i < clicks; ++i)
-      user([&] {
-        f->ImageCirculos->mouseMove(0, 20 + i, 20);
-        f->ImageCirculos->mouseDown(mbLeft, 0, 20 + i, 20);
-        f->ImageCirculos->mouseUp(mbLeft, 0, 20 + i, 20);
-      });
+      clickAt(20 + i, 20);
   }
 
   // Puts data rows straight into the grid and leaves them unsaved, as counting would.
@@ -108,6 +87,4 @@ protected:
     s << "marks: " + f->ListBox2->Items().lines().join(",") + " ; " + f->ListBox3->Items().lines().join(",");
     return s.join("\n");
   }
-
-  TForm7 *f = nullptr;
 };

@@ -85,7 +85,7 @@ TEST_F(TableEditing, CopyRowTwoAndPasteItIntoRowFive) {
 }
 
 TEST_F(TableEditing, DeleteTheLastRowWhateverRowIsFocused) {
-  openImage("cells.tif");
+  openPicture("cells.tif");
   count(2);
   user([&] { f->BtnDataUP->Click(); });
   count(3);

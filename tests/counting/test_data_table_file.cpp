@@ -13,7 +13,7 @@ class DataFile : public DataTableWindow {
 protected:
   // The example: data set 1 counted 12 times on img01.tif, titled Slide A, data set 2 started.
   void countExample() {
-    openImage("img01.tif");
+    openPicture("img01.tif");
     count(12);
     user([&] { f->BtnDataUP->Click(); });
     f->EditTitle->setText("Slide A");
@@ -160,7 +160,7 @@ TEST_F(DataFile, ABrokenFileShowsWhatIsWrongAndChangesNothing) {
        "Line 4 of the file: '1.5' is not a valid integer value"},
       {fixture("picture_not_text.mvq"), "The file is not a text file"},
   };
-  openImage("cells.tif");
+  openPicture("cells.tif");
   count(2);
   f->EditTitle->setText("Unsaved work");
   const QString before = state();
