@@ -7,6 +7,10 @@
 #include <clocale>
 
 int main(int argc, char **argv) {
+  // The windows place and raise each other, which X11 allows and Wayland does not: run on X11,
+  // through XWayland in a Wayland session, unless the user chose a platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication qtApp(argc, argv);
   // Numbers in files and texts follow our own settings, never the C library's locale.
   std::setlocale(LC_NUMERIC, "C");

@@ -56,6 +56,26 @@ TEST_F(Welcome, CurtainUncoversTheButtonsFromLeftToRightAndThenHides) {
   EXPECT_FALSE(Form6->Timer1->Enabled());
 }
 
+TEST_F(Welcome, TheCoverHidesTheToolButtonsItLiesOver) {
+  // The control a click at a control's centre reaches: the cover, while it lies over it.
+  auto reached = [](const TControl *c) {
+    QWidget *client = Form6->clientWidget();
+    QWidget *w = client->childAt(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2);
+    while (w && w->parentWidget() != client)
+      w = w->parentWidget();
+    return w;
+  };
+  Form6->Show();
+  for (TBitBtn *b : {Form6->BitBtn1, Form6->BitBtn4, Form6->BitBtn5, Form6->BitBtn6})
+    EXPECT_EQ(reached(b), Form6->Panel1->widget()) << b->Name().toStdString();
+  for (TControl *c :
+       std::initializer_list<TControl *>{Form6->BitBtn3, Form6->ButtonClose, Form6->ImagePemdal})
+    EXPECT_NE(reached(c), Form6->Panel1->widget()) << c->Name().toStdString();
+  ticks(30); // the cover's left edge at 392: the Sholl button is free, the others are not
+  EXPECT_EQ(reached(Form6->BitBtn1), Form6->BitBtn1->widget());
+  EXPECT_EQ(reached(Form6->BitBtn4), Form6->Panel1->widget());
+}
+
 TEST_F(Welcome, ALaunchDuringTheCurtainFreezesItWhereItStands) {
   ticks(30);
   Form6->BitBtn4->Click();
