@@ -163,16 +163,15 @@ void CountingWorkspace::closeWindow() {
     const int answer = ask("Data changed. Do you want to save?", MB_YESNOCANCEL);
     if (answer != IDYES && answer != IDNO)
       return;
-    closeImageWindows();
     if (answer == IDYES) {
       BtnSalvarLista->Click();
-      // A save that did not happen (dialog cancelled, write failed) keeps the window and its data.
+      // A save that did not happen (dialog cancelled, write failed) keeps everything as Cancel
+      // would: this window, its data and the image windows stay open.
       if (!RBsaved->Checked())
         return;
     }
-  } else {
-    closeImageWindows();
   }
+  closeImageWindows();
   closing_ = true;
   try {
     window_.Close();

@@ -266,6 +266,8 @@ TEST_F(SimpleCounter, CloseAsksToSaveUnsavedData) {
   for (const CloseCase &c : cases) {
     SCOPED_TRACE(c.name);
     f->Show();
+    Form2->Show();
+    Form3->Show();
     f->RBsaved->setChecked(false);
     fake->messages.shown.clear();
     fake->messages.answers = {c.answer};
@@ -281,6 +283,9 @@ TEST_F(SimpleCounter, CloseAsksToSaveUnsavedData) {
     EXPECT_EQ(fake->messages.shown[0].flags & 0xF, MB_YESNOCANCEL);
     EXPECT_EQ(f->Visible(), !c.closed);
     EXPECT_EQ(saveClicked, c.saveClicked);
+    // The image windows close with the window, and stay when it stays.
+    EXPECT_EQ(Form2->Visible(), !c.closed);
+    EXPECT_EQ(Form3->Visible(), !c.closed);
   }
 }
 
