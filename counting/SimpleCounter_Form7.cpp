@@ -132,6 +132,10 @@ bool TForm7::queryEndProgram() {
   return Workspace->askBeforeEnding();
 }
 
+bool TForm7::takeHandedOverFile(const TStrings &lines, const QString &path) {
+  return Table->readDataLines(lines, path);
+}
+
 void TForm7::BtnAbrirClick(TComponent *) {
   Workspace->openImage();
 }

@@ -9,6 +9,7 @@
 #include "vcl/grids.h"
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
+#include "vcl/strings.h"
 #include <memory>
 
 class CountingWorkspace;
@@ -62,6 +63,11 @@ public:
 
   // Ending the program asks first while data is unsaved.
   bool queryEndProgram() override;
+
+  // A data file named at start, handed over by the welcome window as the lines it read (with their
+  // encoding) and its path: the table, title, file buffer, file path and saved flag are filled as
+  // "Open file" fills them. A refused or broken file shows its message and changes nothing; false.
+  bool takeHandedOverFile(const TStrings &lines, const QString &path);
 
 private:
   void bindEvents();

@@ -134,9 +134,15 @@ void DataTable::BtnNewListClick(TComponent *) {
 }
 
 void DataTable::EditTitleChange(TComponent *) {
+  const QString title = withoutLineBreaks(EditTitle->Text());
+  if (title != EditTitle->Text()) {
+    // A pasted line break becomes a blank in the edit itself, so the title proposed as a file
+    // name holds none either; that change runs this handler again.
+    EditTitle->setText(title);
+    return;
+  }
   markUnsaved();
   TStrings &buffer = ListBox1->Items();
-  const QString title = withoutLineBreaks(EditTitle->Text());
   if (buffer.Count() >= 2) {
     buffer.setStrings(1, title);
   } else if (buffer.Count() == 1) {

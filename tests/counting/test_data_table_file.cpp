@@ -4,6 +4,7 @@
 #include "data_table_fixture.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace {
 
@@ -108,6 +109,30 @@ TEST_F(DataFile, AFileWithAByteOrderMarkIsSavedWithItUntilAFileWithoutOneIsRead)
   f->EditTitle->setText("plain");
   saveAs(out);
   EXPECT_EQ(bytesOf(out), QByteArray("COUNTER\r\nplain\r\nData 1\r\n12\r\nimg01.tif\r\n"));
+}
+
+TEST_F(DataFile, AFileHandedOverAtStartFillsTheTableAsOpenFileWould) {
+  TStrings lines;
+  lines.LoadFromBytes(fixture("counter_utf8_with_mark.mvq"));
+  const QString path = tempPath("handed_over.mvq");
+  EXPECT_TRUE(f->takeHandedOverFile(lines, path));
+  EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
+  EXPECT_EQ(rows(), (QList<QStringList>{{"Data 1", "3", "cells.tif"}, {"", "", ""}}));
+  EXPECT_EQ(f->EditTitle->Text(), QString::fromUtf8("Lamella \u00B5m \u03B1"));
+  EXPECT_TRUE(f->EditFile->Visible());
+  EXPECT_EQ(f->EditFile->Text(), path);
+  EXPECT_TRUE(f->RBsaved->Checked());
+  EXPECT_EQ(f->LabelCell->Caption(), "Data 2");
+  EXPECT_EQ(f->ListBox1->Items().lines(), lines.lines());
+  EXPECT_EQ(f->ListBox1->Items().Encoding(), TEncoding::Utf8) << "the encoding comes with the lines";
+
+  // Lines of another tool are refused with that tool's message, and nothing changes.
+  const QString before = state();
+  TStrings grid;
+  grid.LoadFromBytes("GRID\r\nT\r\nData 1\r\n7\r\nb.tif\r\n");
+  EXPECT_FALSE(f->takeHandedOverFile(grid, tempPath("grid.mvq")));
+  EXPECT_EQ(fake->messages.texts(), QStringList{tagRefusalMessage(Tool::Grid)});
+  EXPECT_EQ(state(), before);
 }
 
 TEST_F(DataFile, AnotherToolsTagIsRefusedWithItsMessageAndNothingChanges) {
@@ -302,6 +327,17 @@ TEST_F(DataFile, TheTitleFollowsIntoTheBufferAndClearsTheSavedFlag) {
   EXPECT_FALSE(f->RBsaved->Checked());
   f->EditTitle->setText("Second");
   EXPECT_EQ(f->ListBox1->Items().lines(), (QStringList{"COUNTER", "Second"}));
+
+  // A pasted line break becomes a blank in the edit too, so the proposed file name has none.
+  f->EditTitle->lineEdit()->selectAll();
+  f->EditTitle->lineEdit()->insert("Slide\r\nA\nB");
+  EXPECT_EQ(f->EditTitle->Text(), "Slide A B");
+  EXPECT_EQ(f->ListBox1->Items().lines(), (QStringList{"COUNTER", "Slide A B"}));
+  fake->dialogs.saveAnswers = {QString()};
+  user([&] { f->BtnSalvarLista->Click(); });
+  ASSERT_EQ(fake->dialogs.saveRequests.size(), 1u);
+  EXPECT_EQ(fake->dialogs.saveRequests[0].fileName, "Slide A B");
+  f->EditTitle->setText("Second");
 
   // After "New List" the buffer is empty: a title change starts it again with the tag.
   fake->messages.answers = {IDNO};
