@@ -4,10 +4,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-static bool is(const QString &name, const char *n) {
-  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
-}
-
 TUpDown::TUpDown(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {
   auto *layout = new QVBoxLayout(widget());
   layout->setContentsMargins(0, 0, 0, 0);
@@ -54,22 +50,21 @@ void TUpDown::arrowClick(TUDBtnType button) {
     OnClick(this, button);
 }
 
-void TUpDown::loaded() {}
-
 bool TUpDown::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Associate")) {
+  if (propertyIs(name, "Associate")) {
     setAssociate(Owner() ? Owner()->findComponent<TEdit>(value.text) : nullptr);
     if (associate_)
       TryStrToInt(associate_->Text(), position_);
-  } else if (is(name, "Min"))
+  } else if (propertyIs(name, "Min"))
     Min = value.toInt();
-  else if (is(name, "Max"))
+  else if (propertyIs(name, "Max"))
     Max = value.toInt();
-  else if (is(name, "Increment"))
+  else if (propertyIs(name, "Increment"))
     Increment = value.toInt();
-  else if (is(name, "Position"))
+  else if (propertyIs(name, "Position"))
     position_ = value.toInt();
-  else if (is(name, "Orientation") || is(name, "Wrap") || is(name, "ArrowKeys") || is(name, "Thousands"))
+  else if (propertyIs(name, "Orientation") || propertyIs(name, "Wrap") || propertyIs(name, "ArrowKeys") ||
+           propertyIs(name, "Thousands"))
     return true;
   else
     return TWinControl::setProperty(name, value);

@@ -22,7 +22,6 @@ public:
   void arrowClick(TUDBtnType button);
   TUDClickEvent OnClick;
   bool setProperty(const QString &name, const DfmValue &value) override;
-  void loaded() override;
 
 private:
   TEdit *associate_ = nullptr;

@@ -11,6 +11,11 @@ class TComponent;
 using TNotifyEvent = std::function<void(TComponent *Sender)>;
 
 // A value read from a form resource: a number, a text, an identifier, a set or a list of texts.
+// Property names in form resources match without regard to case.
+inline bool propertyIs(const QString &name, const char *wanted) {
+  return name.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
+}
+
 struct DfmValue {
   enum Kind { Number, String, Ident, Set, List, Binary } kind = Number;
   long long number = 0;
@@ -19,6 +24,8 @@ struct DfmValue {
   QStringList items; // Set and List
   bool isTrue() const { return kind == Ident && text.compare("True", Qt::CaseInsensitive) == 0; }
   int toInt() const { return int(number); }
+  // The value as written: a number's digits, or the text or identifier.
+  QString asText() const { return kind == Number ? QString::number(number) : text; }
 };
 
 #define VCL_CLASS(name)                                                                                      \

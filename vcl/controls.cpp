@@ -22,7 +22,7 @@ int MulDiv(int number, int numerator, int denominator) {
   return (product < 0) != (denominator < 0) ? -int(q) : int(q);
 }
 
-static TShiftState shiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
+TShiftState shiftStateOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
   TShiftState s = 0;
   if (mods & Qt::ShiftModifier)
     s |= ssShift;
@@ -39,7 +39,7 @@ static TShiftState shiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
   return s;
 }
 
-static TMouseButton buttonOf(Qt::MouseButton b) {
+TMouseButton mouseButtonOf(Qt::MouseButton b) {
   switch (b) {
   case Qt::RightButton:
     return mbRight;
@@ -61,11 +61,11 @@ public:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       auto *me = static_cast<QMouseEvent *>(event);
-      TShiftState shift = shiftOf(me->modifiers(), me->buttons());
+      TShiftState shift = shiftStateOf(me->modifiers(), me->buttons());
       if (event->type() == QEvent::MouseButtonDblClick)
         shift |= ssDouble;
       QPoint p = me->position().toPoint();
-      vclGuard([&] { control_->mouseDown(buttonOf(me->button()), shift, p.x(), p.y()); });
+      vclGuard([&] { control_->mouseDown(mouseButtonOf(me->button()), shift, p.x(), p.y()); });
       if (event->type() == QEvent::MouseButtonDblClick && control_->OnDblClick)
         vclGuard([&] { control_->OnDblClick(control_); });
       return control_->consumesMouse();
@@ -73,14 +73,15 @@ public:
     case QEvent::MouseMove: {
       auto *me = static_cast<QMouseEvent *>(event);
       QPoint p = me->position().toPoint();
-      vclGuard([&] { control_->mouseMove(shiftOf(me->modifiers(), me->buttons()), p.x(), p.y()); });
+      vclGuard([&] { control_->mouseMove(shiftStateOf(me->modifiers(), me->buttons()), p.x(), p.y()); });
       return control_->consumesMouse();
     }
     case QEvent::MouseButtonRelease: {
       auto *me = static_cast<QMouseEvent *>(event);
       QPoint p = me->position().toPoint();
       vclGuard([&] {
-        control_->mouseUp(buttonOf(me->button()), shiftOf(me->modifiers(), me->buttons()), p.x(), p.y());
+        control_->mouseUp(mouseButtonOf(me->button()), shiftStateOf(me->modifiers(), me->buttons()), p.x(),
+                          p.y());
       });
       return control_->consumesMouse();
     }
@@ -302,7 +303,7 @@ static bool applyBool(const DfmValue &v) {
 }
 
 bool TControl::setProperty(const QString &name, const DfmValue &value) {
-  auto is = [&](const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+  auto is = [&](const char *n) { return propertyIs(name, n); };
   if (is("Left"))
     setLeft(value.toInt());
   else if (is("Top"))
@@ -323,7 +324,7 @@ bool TControl::setProperty(const QString &name, const DfmValue &value) {
     setEnabled(applyBool(value));
   else if (is("Color")) {
     TColor c;
-    if (colorFromText(value.kind == DfmValue::Number ? QString::number(value.number) : value.text, c))
+    if (colorFromText(value.asText(), c))
       setColor(c);
   } else if (is("Font.Name"))
     Font().setName(value.text);
@@ -333,7 +334,7 @@ bool TControl::setProperty(const QString &name, const DfmValue &value) {
     Font().setSize(value.toInt());
   else if (is("Font.Color")) {
     TColor c;
-    if (colorFromText(value.kind == DfmValue::Number ? QString::number(value.number) : value.text, c))
+    if (colorFromText(value.asText(), c))
       Font().setColor(c);
   } else if (is("Font.Style")) {
     int style = 0;

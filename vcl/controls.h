@@ -39,6 +39,10 @@ enum TCursor {
 };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// Qt's mouse buttons and modifiers in the classic terms.
+TMouseButton mouseButtonOf(Qt::MouseButton button);
+TShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+
 // Runs a piece of a handler at the boundary of Qt's event dispatch: an exception is shown by
 // the application object and goes no further.
 void vclGuard(const std::function<void()> &action);

@@ -1,10 +1,6 @@
 #include "vcl/dialogs.h"
 #include "vcl/os/seams.h"
 
-static bool is(const QString &name, const char *n) {
-  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
-}
-
 FileDialogRequest TOpenDialog::request() const {
   FileDialogRequest r;
   r.title = Title;
@@ -40,19 +36,19 @@ bool TSaveDialog::Execute() {
 }
 
 bool TOpenDialog::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "FileName"))
+  if (propertyIs(name, "FileName"))
     FileName = value.text;
-  else if (is(name, "Filter"))
+  else if (propertyIs(name, "Filter"))
     Filter = value.text;
-  else if (is(name, "FilterIndex"))
+  else if (propertyIs(name, "FilterIndex"))
     FilterIndex = value.toInt();
-  else if (is(name, "DefaultExt"))
+  else if (propertyIs(name, "DefaultExt"))
     DefaultExt = value.text;
-  else if (is(name, "InitialDir"))
+  else if (propertyIs(name, "InitialDir"))
     InitialDir = value.text;
-  else if (is(name, "Title"))
+  else if (propertyIs(name, "Title"))
     Title = value.text;
-  else if (is(name, "Options"))
+  else if (propertyIs(name, "Options"))
     return true;
   else
     return TComponent::setProperty(name, value);
@@ -68,19 +64,20 @@ bool TColorDialog::Execute() {
 }
 
 bool TColorDialog::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Color")) {
+  if (propertyIs(name, "Color")) {
     TColor c;
-    if (colorFromText(value.kind == DfmValue::Number ? QString::number(value.number) : value.text, c))
+    if (colorFromText(value.asText(), c))
       Color = c;
     return true;
   }
-  if (is(name, "Options") || is(name, "CustomColors.Strings"))
+  if (propertyIs(name, "Options") || propertyIs(name, "CustomColors.Strings"))
     return true;
   return TComponent::setProperty(name, value);
 }
 
 bool TPrintDialog::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Options") || is(name, "Copies") || is(name, "MinPage") || is(name, "MaxPage"))
+  if (propertyIs(name, "Options") || propertyIs(name, "Copies") || propertyIs(name, "MinPage") ||
+      propertyIs(name, "MaxPage"))
     return true;
   return TComponent::setProperty(name, value);
 }

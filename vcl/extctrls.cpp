@@ -2,10 +2,6 @@
 #include <QPainter>
 #include <QTimer>
 
-static bool is(const QString &name, const char *n) {
-  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
-}
-
 class PanelWidget : public QWidget {
 public:
   explicit PanelWidget(TPanel *panel) : panel_(panel) { setAutoFillBackground(true); }
@@ -63,19 +59,19 @@ void TPanel::applyColor() {
 }
 
 bool TPanel::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "BevelOuter")) {
+  if (propertyIs(name, "BevelOuter")) {
     setBevelOuter(value.text == "bvNone" ? bvNone : value.text == "bvLowered" ? bvLowered : bvRaised);
     return true;
   }
-  if (is(name, "Alignment")) {
+  if (propertyIs(name, "Alignment")) {
     Alignment = value.text == "taLeftJustify"    ? taLeftJustify
                 : value.text == "taRightJustify" ? taRightJustify
                                                  : taCenter;
     return true;
   }
-  if (is(name, "BevelInner") || is(name, "BevelWidth") || is(name, "BorderWidth") ||
-      is(name, "BorderStyle") || is(name, "ShowCaption") || is(name, "FullRepaint") || is(name, "Locked") ||
-      is(name, "VerticalAlignment"))
+  if (propertyIs(name, "BevelInner") || propertyIs(name, "BevelWidth") || propertyIs(name, "BorderWidth") ||
+      propertyIs(name, "BorderStyle") || propertyIs(name, "ShowCaption") || propertyIs(name, "FullRepaint") ||
+      propertyIs(name, "Locked") || propertyIs(name, "VerticalAlignment"))
     return true;
   return TWinControl::setProperty(name, value);
 }
@@ -181,15 +177,16 @@ TCanvas &TImage::Canvas() {
 }
 
 bool TImage::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Stretch"))
+  if (propertyIs(name, "Stretch"))
     Stretch = value.isTrue();
-  else if (is(name, "Center"))
+  else if (propertyIs(name, "Center"))
     Center = value.isTrue();
-  else if (is(name, "Proportional"))
+  else if (propertyIs(name, "Proportional"))
     Proportional = value.isTrue();
-  else if (is(name, "Transparent"))
+  else if (propertyIs(name, "Transparent"))
     Transparent = value.isTrue();
-  else if (is(name, "Picture.Data") || is(name, "AutoSize") || is(name, "IncrementalDisplay"))
+  else if (propertyIs(name, "Picture.Data") || propertyIs(name, "AutoSize") ||
+           propertyIs(name, "IncrementalDisplay"))
     return true;
   else
     return TGraphicControl::setProperty(name, value);
@@ -228,9 +225,9 @@ void TTimer::update() {
 }
 
 bool TTimer::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Enabled"))
+  if (propertyIs(name, "Enabled"))
     setEnabled(value.isTrue());
-  else if (is(name, "Interval"))
+  else if (propertyIs(name, "Interval"))
     setInterval(value.toInt());
   else
     return TComponent::setProperty(name, value);

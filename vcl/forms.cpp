@@ -5,7 +5,6 @@
 #include "vcl/register.h"
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -43,10 +42,6 @@ protected:
     event->ignore();
     if (form_)
       vclGuard([&] { form_->widgetCloseRequested(); });
-  }
-  void keyPressEvent(QKeyEvent *event) override {
-    if (!form_ || !form_->widgetKey(event))
-      QWidget::keyPressEvent(event);
   }
   void resizeEvent(QResizeEvent *event) override {
     QWidget::resizeEvent(event);
@@ -153,10 +148,6 @@ void TForm::setClientHeight(int v) {
   setHeight(v + menuHeight);
 }
 
-void TForm::setColor(TColor color) {
-  TControl::setColor(color);
-}
-
 void TForm::applyColor() {
   QPalette pal = client_->palette();
   pal.setColor(QPalette::Window, toQColor(Color()));
@@ -238,12 +229,8 @@ void TForm::widgetResized() {
   client_->setGeometry(0, menuHeight, width, std::max(0, height - menuHeight));
 }
 
-bool TForm::widgetKey(QKeyEvent *) {
-  return false;
-}
-
 bool TForm::setProperty(const QString &name, const DfmValue &value) {
-  auto is = [&](const char *n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+  auto is = [&](const char *n) { return propertyIs(name, n); };
   if (is("Position")) {
     static const std::pair<const char *, TPosition> positions[] = {{"poDesigned", poDesigned},
                                                                    {"poDefault", poDefault},
@@ -276,8 +263,6 @@ bool TForm::setProperty(const QString &name, const DfmValue &value) {
     return true;
   return TWinControl::setProperty(name, value);
 }
-
-void TForm::loaded() {}
 
 // ---- TApplication ----
 

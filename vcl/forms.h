@@ -34,7 +34,6 @@ public:
   void SetBounds(int left, int top, int width, int height) override;
   void setClientWidth(int v) override;
   void setClientHeight(int v) override;
-  void setColor(TColor color) override;
   void ScaleBy(int M, int D) override;
 
   // Close as the classic form does: OnCloseQuery, OnClose, then hide (or end the program for
@@ -56,13 +55,11 @@ public:
   TCloseQueryEvent OnCloseQuery;
 
   bool setProperty(const QString &name, const DfmValue &value) override;
-  void loaded() override;
 
   // Called by FormWidget.
   void widgetShown();
   void widgetCloseRequested();
   void widgetResized();
-  bool widgetKey(QKeyEvent *event);
 
 protected:
   // Runs OnCreate (an exception is shown and the window is created all the same), then shows

@@ -9,10 +9,6 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-static bool is(const QString &name, const char *n) {
-  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
-}
-
 class GridModel : public QAbstractTableModel {
 public:
   explicit GridModel(TStringGrid *grid) : grid_(grid) {}
@@ -169,13 +165,12 @@ TStringGrid::TStringGrid(TComponent *AOwner)
         return false;
       auto *me = static_cast<QMouseEvent *>(e);
       QPoint p = grid->view()->viewport()->mapTo(grid->view(), me->position().toPoint());
-      TMouseButton b = me->button() == Qt::RightButton    ? mbRight
-                       : me->button() == Qt::MiddleButton ? mbMiddle
-                                                          : mbLeft;
+      TMouseButton b = mouseButtonOf(me->button());
+      TShiftState shift = shiftStateOf(me->modifiers(), me->buttons());
       if (e->type() == QEvent::MouseButtonPress)
-        vclGuard([&] { grid->mouseDown(b, 0, p.x(), p.y()); });
+        vclGuard([&] { grid->mouseDown(b, shift, p.x(), p.y()); });
       else
-        vclGuard([&] { grid->mouseUp(b, 0, p.x(), p.y()); });
+        vclGuard([&] { grid->mouseUp(b, shift, p.x(), p.y()); });
       return false;
     }
   };
@@ -331,29 +326,30 @@ void TStringGrid::loaded() {
 }
 
 bool TStringGrid::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "ColCount"))
+  if (propertyIs(name, "ColCount"))
     setColCount(value.toInt());
-  else if (is(name, "RowCount"))
+  else if (propertyIs(name, "RowCount"))
     setRowCount(value.toInt());
-  else if (is(name, "FixedRows"))
+  else if (propertyIs(name, "FixedRows"))
     setFixedRows(value.toInt());
-  else if (is(name, "FixedCols"))
+  else if (propertyIs(name, "FixedCols"))
     setFixedCols(value.toInt());
-  else if (is(name, "DefaultColWidth"))
+  else if (propertyIs(name, "DefaultColWidth"))
     setDefaultColWidth(value.toInt());
-  else if (is(name, "DefaultRowHeight"))
+  else if (propertyIs(name, "DefaultRowHeight"))
     setDefaultRowHeight(value.toInt());
-  else if (is(name, "FixedColor")) {
+  else if (propertyIs(name, "FixedColor")) {
     TColor c;
-    if (colorFromText(value.kind == DfmValue::Number ? QString::number(value.number) : value.text, c))
+    if (colorFromText(value.asText(), c))
       FixedColor = c;
-  } else if (is(name, "Options"))
+  } else if (propertyIs(name, "Options"))
     editing_ = value.items.contains("goEditing");
-  else if (is(name, "PopupMenu")) {
+  else if (propertyIs(name, "PopupMenu")) {
     TWinControl::setProperty(name, value);
     rebindPopup();
-  } else if (is(name, "ColWidths") || is(name, "RowHeights") || is(name, "ScrollBars") ||
-             is(name, "GridLineWidth") || is(name, "DrawingStyle"))
+  } else if (propertyIs(name, "ColWidths") || propertyIs(name, "RowHeights") ||
+             propertyIs(name, "ScrollBars") || propertyIs(name, "GridLineWidth") ||
+             propertyIs(name, "DrawingStyle"))
     return true;
   else
     return TWinControl::setProperty(name, value);

@@ -5,10 +5,6 @@
 #include <QMenuBar>
 #include <QWidget>
 
-static bool is(const QString &name, const char *n) {
-  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
-}
-
 QKeySequence shortCutToKeySequence(int shortCut) {
   if (shortCut == 0)
     return {};
@@ -125,18 +121,19 @@ bool TMenuItem::adoptChild(TComponent *child) {
 }
 
 bool TMenuItem::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Caption"))
+  if (propertyIs(name, "Caption"))
     setCaption(value.text);
-  else if (is(name, "ShortCut"))
+  else if (propertyIs(name, "ShortCut"))
     setShortCut(value.kind == DfmValue::Number ? value.toInt() : TextToShortCut(value.text));
-  else if (is(name, "Visible"))
+  else if (propertyIs(name, "Visible"))
     setVisible(value.isTrue());
-  else if (is(name, "Enabled"))
+  else if (propertyIs(name, "Enabled"))
     setEnabled(value.isTrue());
-  else if (is(name, "Checked")) {
+  else if (propertyIs(name, "Checked")) {
     action_->setCheckable(true);
     action_->setChecked(value.isTrue());
-  } else if (is(name, "ImageIndex") || is(name, "Hint") || is(name, "GroupIndex") || is(name, "RadioItem"))
+  } else if (propertyIs(name, "ImageIndex") || propertyIs(name, "Hint") || propertyIs(name, "GroupIndex") ||
+             propertyIs(name, "RadioItem"))
     return true;
   else
     return TComponent::setProperty(name, value);
@@ -170,7 +167,7 @@ bool TMainMenu::adoptChild(TComponent *child) {
 }
 
 bool TMainMenu::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Images") || is(name, "AutoHotkeys"))
+  if (propertyIs(name, "Images") || propertyIs(name, "AutoHotkeys"))
     return true;
   return TComponent::setProperty(name, value);
 }
@@ -203,7 +200,7 @@ bool TPopupMenu::adoptChild(TComponent *child) {
 }
 
 bool TPopupMenu::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Images") || is(name, "AutoHotkeys") || is(name, "AutoPopup"))
+  if (propertyIs(name, "Images") || propertyIs(name, "AutoHotkeys") || propertyIs(name, "AutoPopup"))
     return true;
   return TComponent::setProperty(name, value);
 }

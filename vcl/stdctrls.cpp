@@ -8,10 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-static bool is(const QString &name, const char *n) {
-  return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
-}
-
 // Classic captions mark the accelerator with "&"; Qt does the same, so captions pass as they are.
 
 // ---- TButton ----
@@ -32,22 +28,22 @@ void TButton::setCaption(const QString &caption) {
 }
 
 bool TButton::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Default")) {
+  if (propertyIs(name, "Default")) {
     Default = value.isTrue();
     return true;
   }
-  if (is(name, "Cancel")) {
+  if (propertyIs(name, "Cancel")) {
     Cancel = value.isTrue();
     return true;
   }
-  if (is(name, "ModalResult") || is(name, "WordWrap") || is(name, "Style"))
+  if (propertyIs(name, "ModalResult") || propertyIs(name, "WordWrap") || propertyIs(name, "Style"))
     return true;
   return TWinControl::setProperty(name, value);
 }
 
 bool TBitBtn::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Glyph.Data") || is(name, "Kind") || is(name, "Layout") || is(name, "Margin") ||
-      is(name, "NumGlyphs") || is(name, "Spacing"))
+  if (propertyIs(name, "Glyph.Data") || propertyIs(name, "Kind") || propertyIs(name, "Layout") ||
+      propertyIs(name, "Margin") || propertyIs(name, "NumGlyphs") || propertyIs(name, "Spacing"))
     return true;
   return TButton::setProperty(name, value);
 }
@@ -57,8 +53,9 @@ TSpeedButton::TSpeedButton(TComponent *AOwner) : TButton(AOwner) {
 }
 
 bool TSpeedButton::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Flat") || is(name, "Glyph.Data") || is(name, "GroupIndex") || is(name, "Down") ||
-      is(name, "Layout") || is(name, "NumGlyphs") || is(name, "Transparent"))
+  if (propertyIs(name, "Flat") || propertyIs(name, "Glyph.Data") || propertyIs(name, "GroupIndex") ||
+      propertyIs(name, "Down") || propertyIs(name, "Layout") || propertyIs(name, "NumGlyphs") ||
+      propertyIs(name, "Transparent"))
     return true;
   return TButton::setProperty(name, value);
 }
@@ -128,17 +125,17 @@ void TLabel::loaded() {
 }
 
 bool TLabel::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "AutoSize"))
+  if (propertyIs(name, "AutoSize"))
     setAutoSize(value.isTrue());
-  else if (is(name, "WordWrap"))
+  else if (propertyIs(name, "WordWrap"))
     setWordWrap(value.isTrue());
-  else if (is(name, "Transparent"))
+  else if (propertyIs(name, "Transparent"))
     Transparent = value.isTrue();
-  else if (is(name, "Alignment"))
+  else if (propertyIs(name, "Alignment"))
     setAlignment(value.text == "taCenter"         ? taCenter
                  : value.text == "taRightJustify" ? taRightJustify
                                                   : taLeftJustify);
-  else if (is(name, "Layout") || is(name, "FocusControl"))
+  else if (propertyIs(name, "Layout") || propertyIs(name, "FocusControl"))
     return true;
   else
     return TGraphicControl::setProperty(name, value);
@@ -198,16 +195,16 @@ void TEdit::applyColor() {
 }
 
 bool TEdit::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "ReadOnly"))
+  if (propertyIs(name, "ReadOnly"))
     setReadOnly(value.isTrue());
-  else if (is(name, "MaxLength"))
+  else if (propertyIs(name, "MaxLength"))
     setMaxLength(value.toInt());
-  else if (is(name, "Alignment")) {
+  else if (propertyIs(name, "Alignment")) {
     lineEdit()->setAlignment(value.text == "taCenter"         ? Qt::AlignHCenter
                              : value.text == "taRightJustify" ? Qt::AlignRight
                                                               : Qt::AlignLeft);
-  } else if (is(name, "AutoSize") || is(name, "BorderStyle") || is(name, "NumbersOnly") ||
-             is(name, "CharCase"))
+  } else if (propertyIs(name, "AutoSize") || propertyIs(name, "BorderStyle") ||
+             propertyIs(name, "NumbersOnly") || propertyIs(name, "CharCase"))
     return true;
   else
     return TWinControl::setProperty(name, value);
@@ -249,13 +246,13 @@ void TRadioButton::setCaption(const QString &caption) {
 }
 
 bool TRadioButton::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Checked")) {
+  if (propertyIs(name, "Checked")) {
     // Design state: no click handler is bound yet.
     checked_ = value.isTrue();
     radio()->setChecked(checked_);
     return true;
   }
-  if (is(name, "Alignment") || is(name, "WordWrap"))
+  if (propertyIs(name, "Alignment") || propertyIs(name, "WordWrap"))
     return true;
   return TWinControl::setProperty(name, value);
 }
@@ -287,12 +284,12 @@ void TCheckBox::setCaption(const QString &caption) {
 }
 
 bool TCheckBox::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Checked") || is(name, "State")) {
-    checked_ = is(name, "Checked") ? value.isTrue() : value.text == "cbChecked";
+  if (propertyIs(name, "Checked") || propertyIs(name, "State")) {
+    checked_ = propertyIs(name, "Checked") ? value.isTrue() : value.text == "cbChecked";
     box()->setChecked(checked_);
     return true;
   }
-  if (is(name, "Alignment") || is(name, "WordWrap") || is(name, "AllowGrayed"))
+  if (propertyIs(name, "Alignment") || propertyIs(name, "WordWrap") || propertyIs(name, "AllowGrayed"))
     return true;
   return TWinControl::setProperty(name, value);
 }
@@ -336,13 +333,14 @@ void TListBox::setItemIndex(int index) {
 }
 
 bool TListBox::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Items.Strings")) {
+  if (propertyIs(name, "Items.Strings")) {
     items_.Clear();
     for (const QString &s : value.items)
       items_.Add(s);
     return true;
   }
-  if (is(name, "ItemHeight") || is(name, "Sorted") || is(name, "MultiSelect") || is(name, "Style"))
+  if (propertyIs(name, "ItemHeight") || propertyIs(name, "Sorted") || propertyIs(name, "MultiSelect") ||
+      propertyIs(name, "Style"))
     return true;
   return TWinControl::setProperty(name, value);
 }
@@ -401,23 +399,23 @@ void TComboBox::setItemIndex(int index) {
 }
 
 bool TComboBox::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Items.Strings")) {
+  if (propertyIs(name, "Items.Strings")) {
     items_.Clear();
     for (const QString &s : value.items)
       items_.Add(s);
     return true;
   }
-  if (is(name, "ItemIndex")) {
+  if (propertyIs(name, "ItemIndex")) {
     int i = value.toInt();
     if (i >= 0 && i < items_.Count())
       setCaption(items_.Strings(i));
     return true;
   }
-  if (is(name, "Style")) {
+  if (propertyIs(name, "Style")) {
     combo()->setEditable(value.text != "csDropDownList");
     return true;
   }
-  if (is(name, "ItemHeight") || is(name, "Sorted") || is(name, "DropDownCount"))
+  if (propertyIs(name, "ItemHeight") || propertyIs(name, "Sorted") || propertyIs(name, "DropDownCount"))
     return true;
   return TWinControl::setProperty(name, value);
 }
@@ -460,18 +458,19 @@ void TMemo::applyColor() {
 }
 
 bool TMemo::setProperty(const QString &name, const DfmValue &value) {
-  if (is(name, "Lines.Strings")) {
+  if (propertyIs(name, "Lines.Strings")) {
     lines_.Clear();
     for (const QString &s : value.items)
       lines_.Add(s);
     return true;
   }
-  if (is(name, "ReadOnly")) {
+  if (propertyIs(name, "ReadOnly")) {
     setReadOnly(value.isTrue());
     return true;
   }
-  if (is(name, "BorderStyle") || is(name, "ScrollBars") || is(name, "WordWrap") || is(name, "Alignment") ||
-      is(name, "Zoom") || is(name, "PlainText") || is(name, "WantReturns"))
+  if (propertyIs(name, "BorderStyle") || propertyIs(name, "ScrollBars") || propertyIs(name, "WordWrap") ||
+      propertyIs(name, "Alignment") || propertyIs(name, "Zoom") || propertyIs(name, "PlainText") ||
+      propertyIs(name, "WantReturns"))
     return true;
   return TWinControl::setProperty(name, value);
 }
