@@ -1,8 +1,8 @@
 #include "counting/counting_workspace.h"
-#include "app/frame/calibration_tests.h"
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Calibration_Form5.h"
 #include "imageprep/Transformaciones_Form3.h"
+#include "imageprep/calibration_values.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
@@ -152,26 +152,27 @@ void CountingWorkspace::emptyLastRow() {
     StringGrid1->setCells(col, lastRow, QString());
 }
 
+bool CountingWorkspace::saveBeforeDiscarding() {
+  if (RBsaved->Checked())
+    return true;
+  const int answer = ask("Data changed. Do you want to save?", MB_YESNOCANCEL);
+  if (answer == IDNO)
+    return true;
+  if (answer != IDYES)
+    return false;
+  BtnSalvarLista->Click();
+  // A save that did not happen (dialog cancelled, write failed) counts as Cancel.
+  return RBsaved->Checked();
+}
+
 void CountingWorkspace::closeWindow() {
-  auto closeImageWindows = [] {
-    if (Form2)
-      Form2->Close();
-    if (Form3)
-      Form3->Close();
-  };
-  if (!RBsaved->Checked()) {
-    const int answer = ask("Data changed. Do you want to save?", MB_YESNOCANCEL);
-    if (answer != IDYES && answer != IDNO)
-      return;
-    if (answer == IDYES) {
-      BtnSalvarLista->Click();
-      // A save that did not happen (dialog cancelled, write failed) keeps everything as Cancel
-      // would: this window, its data and the image windows stay open.
-      if (!RBsaved->Checked())
-        return;
-    }
-  }
-  closeImageWindows();
+  // Cancel, or a save that did not happen, leaves this window, its data and the image windows open.
+  if (!saveBeforeDiscarding())
+    return;
+  if (Form2)
+    Form2->Close();
+  if (Form3)
+    Form3->Close();
   closing_ = true;
   try {
     window_.Close();
@@ -183,24 +184,16 @@ void CountingWorkspace::closeWindow() {
 }
 
 bool CountingWorkspace::askBeforeEnding() {
-  if (RBsaved->Checked() || !window_.Visible())
-    return true;
-  const int answer = ask("Data changed. Do you want to save?", MB_YESNOCANCEL);
-  if (answer == IDNO)
-    return true;
-  if (answer != IDYES)
-    return false;
-  BtnSalvarLista->Click();
-  return RBsaved->Checked();
+  return !window_.Visible() || saveBeforeDiscarding();
 }
 
 void CountingWorkspace::showImageArea(ImageAreaDisplay (*display)(const QString &), TEdit *EditAREA,
                                       TLabel *LabelUnits, TLabel *LabelCuadrado) {
   if (!Form5)
     return;
-  const QString pixelLength = Form5->findComponent<TEdit>("EditHipotenuse")->Text();
-  if (!calibrationLineDrawn(pixelLength))
+  if (!CalibrationLineDrawn())
     return;
+  const QString pixelLength = Form5->findComponent<TEdit>("EditHipotenuse")->Text();
   const QString realLength = Form5->findComponent<TEdit>("Edit1")->Text();
   const ImageAreaDisplay shown =
       display(imageAreaText(Image2->Width(), Image2->Height(), realLength, pixelLength));

@@ -95,6 +95,9 @@ public:
   void undoLastCount();
 
 private:
+  // Asks "Data changed. Do you want to save?" while data is unsaved and saves on Yes; false on
+  // Cancel or when the save did not happen.
+  bool saveBeforeDiscarding();
   int ask(const QString &text, int flags);
   TForm &window_;
   TButton *repaintAction_;
