@@ -189,17 +189,13 @@ bool CountingWorkspace::askBeforeEnding() {
 
 void CountingWorkspace::showImageArea(ImageAreaDisplay (*display)(const QString &), TEdit *EditAREA,
                                       TLabel *LabelUnits, TLabel *LabelCuadrado) {
-  if (!Form5)
+  if (!Form5 || !CalibrationLineDrawn())
     return;
-  if (!CalibrationLineDrawn())
-    return;
-  const QString pixelLength = Form5->findComponent<TEdit>("EditHipotenuse")->Text();
-  const QString realLength = Form5->findComponent<TEdit>("Edit1")->Text();
-  const ImageAreaDisplay shown =
-      display(imageAreaText(Image2->Width(), Image2->Height(), realLength, pixelLength));
+  const ImageAreaDisplay shown = display(
+      imageAreaText(Image2->Width(), Image2->Height(), Form5->Edit1->Text(), Form5->EditHipotenuse->Text()));
   EditAREA->setText(shown.area);
   if (shown.setUnitLabels) {
-    LabelUnits->setCaption(Form5->findComponent<TComboBox>("ComboBox1")->Text());
+    LabelUnits->setCaption(Form5->ComboBox1->Text());
     LabelCuadrado->setCaption("2");
   }
 }
