@@ -3,7 +3,7 @@ BUILD ?= build
 SAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-asan fuzz bench clean format
+.PHONY: deps configure build run test test-asan fuzz bench clean format check
 
 deps:
 	./scripts/install-deps.sh
@@ -34,3 +34,7 @@ clean:
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+check: deps
+	./scripts/check-format.sh
+	./scripts/check-layers.sh

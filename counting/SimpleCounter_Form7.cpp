@@ -1,8 +1,8 @@
 #include "counting/SimpleCounter_Form7.h"
-#include "app/frame/window_chrome.h"
 #include "counting/counting_workspace.h"
 #include "counting/data_table.h"
 #include "counting/image_area.h"
+#include "frame/window_chrome.h"
 #include "imageprep/Transformaciones_Form3.h"
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The simple counter: every click on the picture counts one object into the current data row of
 // the table and leaves a mark where it fell.
-#include "app/frame/tool_window.h"
+#include "frame/tool_window.h"
 #include "vcl/comctrls.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"

@@ -1,5 +1,5 @@
 #include "imageprep/Calibration_Form5.h"
-#include "app/frame/window_chrome.h"
+#include "frame/window_chrome.h"
 #include "imageprep/calibration_math.h"
 #include "vcl/os/seams.h"
 #include "vcl/sysutils.h"

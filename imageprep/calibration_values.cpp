@@ -1,6 +1,6 @@
 #include "imageprep/calibration_values.h"
-#include "app/frame/calibration_tests.h"
-#include "app/frame/window_chrome.h"
+#include "frame/calibration_tests.h"
+#include "frame/window_chrome.h"
 #include "imageprep/Calibration_Form5.h"
 #include "vcl/exception.h"
 

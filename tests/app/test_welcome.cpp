@@ -1,7 +1,7 @@
 // The welcome window: start-up, the cover curtain, the launchers and the end of the program.
 #include "app/Inicio_Form6.h"
-#include "app/frame/tool_window.h"
 #include "counting/SimpleCounter_Form7.h"
+#include "frame/tool_window.h"
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Calibration_Form5.h"
 #include "imageprep/Transformaciones_Form3.h"

@@ -1,5 +1,5 @@
 // The simple counter's counting workspace: counts, marks, undo, Clear and Close.
-#include "app/frame/tool_window.h"
+#include "frame/tool_window.h"
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Transformaciones_Form3.h"
 #include "simple_counter_fixture.h"

@@ -1,6 +1,6 @@
 // Fitting windows to the screen: scale factors, scaling arithmetic, small-screen button fonts
 // and the control-positions file.
-#include "app/frame/fitting.h"
+#include "frame/fitting.h"
 
 #include <QMap>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The window chrome on a real form: fitting to the screen, the small-screen button fonts and the
 // control positions read from "ctrl_pos.ini".
-#include "app/frame/window_chrome.h"
+#include "frame/window_chrome.h"
 #include "support/fakes.h"
 #include "vcl/dfm.h"
 #include "vcl/dialogs.h"

@@ -1,5 +1,5 @@
 // The calibration window's computations and the three calibration tests over control texts.
-#include "app/frame/calibration_tests.h"
+#include "frame/calibration_tests.h"
 #include "imageprep/calibration_math.h"
 #include "vcl/exception.h"
 

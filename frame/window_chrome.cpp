@@ -1,4 +1,4 @@
-#include "app/frame/window_chrome.h"
+#include "frame/window_chrome.h"
 #include "vcl/exception.h"
 #include "vcl/inifiles.h"
 #include "vcl/stdctrls.h"

@@ -1,4 +1,4 @@
-#include "app/frame/fitting.h"
+#include "frame/fitting.h"
 
 #include <QHash>
 #include <array>

@@ -2,7 +2,7 @@
 // The pieces of window chrome every fitted window repeats: the body of its hidden BtnEscalado
 // (scale to the screen), the button-font passes of its BtnPantalla, the Sholl window's optional
 // control positions, and the way a window reaches the welcome window.
-#include "app/frame/fitting.h"
+#include "frame/fitting.h"
 #include "vcl/forms.h"
 
 // BtnEscalado: scales the whole window by ScaleBy(M, 100) when the screen's width and height

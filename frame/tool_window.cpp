@@ -1,4 +1,4 @@
-#include "app/frame/tool_window.h"
+#include "frame/tool_window.h"
 #include <algorithm>
 
 static std::vector<ToolWindow *> &registry() {
