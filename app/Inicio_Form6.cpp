@@ -97,6 +97,8 @@ void TForm6::BitBtn1Click(TComponent *) {
   stopCurtain();
   Form1 = new TForm1(Application);
   Form4 = new TForm4(Application);
+  // The pair drives each other, whatever pair is launched later.
+  Form4->setShollWindow(Form1);
   Form4->Show();
   Form1->Show();
 }

@@ -1,7 +1,210 @@
 #include "sholl/Data_Form4.h"
+#include "counting/cell_editing.h"
+#include "counting/column_widths.h"
+#include "counting/datafile.h"
+#include "sholl/sholl_table.h"
 
 TForm4 *Form4 = nullptr;
 
+namespace {
+
+TEdit *edit(const TForm &form, int number) {
+  return form.findComponent<TEdit>(QStringLiteral("Edit") + QString::number(number));
+}
+
+} // namespace
+
 TForm4::TForm4(TComponent *AOwner) : TForm(AOwner, "Data_Form4") {
+  Image1 = findComponent<TImage>("Image1");
+  Label14 = findComponent<TLabel>("Label14");
+  LabelTitle = findComponent<TLabel>("LabelTitle");
+  Label18 = findComponent<TLabel>("Label18");
+  BtnPrint = findComponent<TButton>("BtnPrint");
+  BtnSalvarLista = findComponent<TButton>("BtnSalvarLista");
+  ButtonAbrirLista = findComponent<TButton>("ButtonAbrirLista");
+  BtnDeleteList = findComponent<TButton>("BtnDeleteList");
+  ButtonClose = findComponent<TButton>("ButtonClose");
+  Button2 = findComponent<TButton>("Button2");
+  PanelClose = findComponent<TPanel>("PanelClose");
+  Panel1 = findComponent<TPanel>("Panel1");
+  Panel6 = findComponent<TPanel>("Panel6");
+  EditTitle = findComponent<TEdit>("EditTitle");
+  EditFile = findComponent<TEdit>("EditFile");
+  StringGrid1 = findComponent<TStringGrid>("StringGrid1");
+  BtnCellSize = findComponent<TButton>("BtnCellSize");
+  BtnMean = findComponent<TButton>("BtnMean");
+  BtnCalibration = findComponent<TButton>("BtnCalibration");
+  BtnBorrarData = findComponent<TButton>("BtnBorrarData");
+  BtnAbrirData = findComponent<TButton>("BtnAbrirData");
+  BtnAbrirFile = findComponent<TButton>("BtnAbrirFile");
+  ListBox1 = findComponent<TListBox>("ListBox1");
+  RBsaved = findComponent<TRadioButton>("RBsaved");
+  for (int k = 1; k <= 9; ++k)
+    RowClipboard[k - 1] = edit(*this, 19 + k);
+  SaveDialog1 = findComponent<TSaveDialog>("SaveDialog1");
+  OpenDialog1 = findComponent<TOpenDialog>("OpenDialog1");
+  PrintDialog1 = findComponent<TPrintDialog>("PrintDialog1");
+  PopupMenu1 = findComponent<TPopupMenu>("PopupMenu1");
+  CopyCell1 = findComponent<TMenuItem>("CopyCell1");
+  PasteCell1 = findComponent<TMenuItem>("PasteCell1");
+  DeleteCell1 = findComponent<TMenuItem>("DeleteCell1");
+  CopyRow1 = findComponent<TMenuItem>("CopyRow1");
+  PasteRow1 = findComponent<TMenuItem>("PasteRow1");
+  DeleteRow1 = findComponent<TMenuItem>("DeleteRow1");
+
+  MeanTotalLabels[0] = edit(*this, 19);
+  for (int i = 1; i < 8; ++i)
+    MeanTotalLabels[i] = edit(*this, 44 + i);
+  Edit52 = edit(*this, 52);
+  for (int i = 0; i < 7; ++i) {
+    CircleRadius[i] = edit(*this, 31 + i);
+    CellsPerCircle[i] = edit(*this, 12 + i);
+    MeanLabelsPerCircle[i] = edit(*this, 2 + i);
+  }
+  CellProportion = {edit(*this, 1),  edit(*this, 9),  edit(*this, 38), edit(*this, 39),
+                    edit(*this, 40), edit(*this, 41), edit(*this, 42)};
+  Edit43 = edit(*this, 43);
+  Edit44 = edit(*this, 44);
+  LabelUnits = findComponent<TLabel>("LabelUnits");
+  LabelUnits2 = findComponent<TLabel>("LabelUnits2");
+  bindEvents();
   finishCreate();
+}
+
+void TForm4::bindEvents() {
+  OnShow = [this](TComponent *s) { FormShow(s); };
+  BtnSalvarLista->OnClick = [this](TComponent *s) { BtnSalvarListaClick(s); };
+  ButtonAbrirLista->OnClick = [this](TComponent *s) { ButtonAbrirListaClick(s); };
+  BtnAbrirData->OnClick = [this](TComponent *s) { BtnAbrirDataClick(s); };
+  BtnAbrirFile->OnClick = [this](TComponent *s) { BtnAbrirFileClick(s); };
+  BtnDeleteList->OnClick = [this](TComponent *s) { BtnDeleteListClick(s); };
+  BtnBorrarData->OnClick = [this](TComponent *s) { BtnBorrarDataClick(s); };
+  EditTitle->OnChange = [this](TComponent *s) { EditTitleChange(s); };
+  ButtonClose->OnClick = [this](TComponent *s) { ButtonCloseClick(s); };
+  ButtonClose->OnMouseEnter = [this](TComponent *s) { ButtonCloseMouseEnter(s); };
+  BtnCellSize->OnClick = [this](TComponent *s) { BtnCellSizeClick(s); };
+  BtnMean->OnClick = [this](TComponent *s) { BtnMeanClick(s); };
+  BtnCalibration->OnClick = [this](TComponent *s) { BtnCalibrationClick(s); };
+  StringGrid1->OnMouseDown = [this](TComponent *s, TMouseButton b, TShiftState sh, int x, int y) {
+    StringGrid1MouseDown(s, b, sh, x, y);
+  };
+  StringGrid1->OnValidateEdit = [this](TComponent *s, int c, int r, QString &v, bool &a) {
+    StringGrid1ValidateEdit(s, c, r, v, a);
+  };
+  StringGrid1->OnSetEditText = [this](TComponent *s, int c, int r, const QString &v) {
+    StringGrid1SetEditText(s, c, r, v);
+  };
+  CopyCell1->OnClick = [this](TComponent *s) { CopyCell1Click(s); };
+  PasteCell1->OnClick = [this](TComponent *s) { PasteCell1Click(s); };
+  DeleteCell1->OnClick = [this](TComponent *s) { DeleteCell1Click(s); };
+  CopyRow1->OnClick = [this](TComponent *s) { CopyRow1Click(s); };
+  PasteRow1->OnClick = [this](TComponent *s) { PasteRow1Click(s); };
+  DeleteRow1->OnClick = [this](TComponent *s) { DeleteRow1Click(s); };
+}
+
+QList<QStringList> TForm4::dataRows() const {
+  QList<QStringList> rows;
+  rows.reserve(StringGrid1->RowCount() - 1);
+  for (int r = 1; r < StringGrid1->RowCount(); ++r) {
+    QStringList cells;
+    cells.reserve(StringGrid1->ColCount());
+    for (int c = 0; c < StringGrid1->ColCount(); ++c)
+      cells << StringGrid1->Cells(c, r);
+    rows << cells;
+  }
+  return rows;
+}
+
+void TForm4::writeHeaders(bool handedOver) {
+  const QStringList headers = shollTableHeaders(handedOver);
+  for (int c = 0; c < headers.size(); ++c)
+    StringGrid1->setCells(c, 0, headers[c]);
+}
+
+void TForm4::FormShow(TComponent *) {
+  // Shown while its Sholl window counts, the window changes nothing.
+  if (!ShollWindow.placementMode())
+    return;
+  StringGrid1->setFixedCols(0);
+  writeHeaders(false);
+  StringGrid1->setFixedRows(1);
+  BtnCellSize->Click();
+  BtnCalibration->Click();
+}
+
+void TForm4::ButtonCloseClick(TComponent *) {
+  // Hides this window, the one its Sholl window opened, and tells that window it went down.
+  Close();
+  ShollWindow.dataWindowClosed();
+}
+
+void TForm4::ButtonCloseMouseEnter(TComponent *Sender) {
+  ButtonCloseClick(Sender);
+}
+
+void TForm4::BtnCellSizeClick(TComponent *) {
+  QList<QStringList> rows;
+  rows.reserve(StringGrid1->RowCount());
+  QList<int> widths;
+  for (int c = 0; c < StringGrid1->ColCount(); ++c)
+    widths << StringGrid1->ColWidths(c);
+  for (int r = 0; r < StringGrid1->RowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < StringGrid1->ColCount(); ++c)
+      cells << StringGrid1->Cells(c, r);
+    rows << cells;
+  }
+  const QList<int> fitted = columnWidths(rows, widths);
+  for (int c = 0; c < fitted.size(); ++c)
+    if (fitted[c] != widths[c])
+      StringGrid1->setColWidths(c, fitted[c]);
+}
+
+void TForm4::EditTitleChange(TComponent *) {
+  const QString title = withoutLineBreaks(EditTitle->Text());
+  if (title != EditTitle->Text()) {
+    // A pasted line break becomes a blank in the edit itself; that change runs this handler again.
+    EditTitle->setText(title);
+    return;
+  }
+  markUnsaved();
+  TStrings &buffer = ListBox1->Items();
+  if (buffer.Count() >= 2) {
+    buffer.setStrings(1, title);
+  } else if (buffer.Count() == 1) {
+    buffer.Add(title);
+  } else {
+    // An emptied buffer starts again as a new file would: the tag, then the title.
+    buffer.Add(ToolTag(Tool::Sholl));
+    buffer.Add(title);
+  }
+}
+
+void TForm4::BtnBorrarDataClick(TComponent *) {
+  // Every edit of the window, the title and the results included, is emptied.
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (TEdit *e = dynamic_cast<TEdit *>(Components(i)); e && e->ClassNameIs("TEdit"))
+      e->setText(QString());
+  for (int r = 1; r < StringGrid1->RowCount(); ++r)
+    for (int c = 0; c < StringGrid1->ColCount(); ++c)
+      StringGrid1->setCells(c, r, QString());
+  ListBox1->Items().Clear();
+  StringGrid1->setRowCount(2);
+  StringGrid1->setFixedRows(1);
+  ShollWindow.setCurrentDataSet(1);
+  StringGrid1->setCells(0, 1, dataSetLabel(1));
+  ShollWindow.click("BtnBorraImagenCirculos");
+  ShollWindow.click("BtnRestaurarCirculos");
+  ShollWindow.click("BorrarListas");
+  LabelUnits->setCaption(QString());
+}
+
+void TForm4::BtnDeleteListClick(TComponent *) {
+  if (saved() || !shollTableHoldsData(dataRows())) {
+    BtnBorrarData->Click();
+    return;
+  }
+  if (!saveBeforeDiscarding())
+    return;
+  BtnBorrarData->Click();
 }

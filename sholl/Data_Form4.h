@@ -1,10 +1,107 @@
 #pragma once
+// The Sholl data window: one row per analysed cell with the clicks counted in each of the seven
+// circle bands, their total and the image name; the results computed from them below the table;
+// the Sholl data file. The Sholl window created with it fills the rows and clicks its buttons.
+#include "sholl/sholl_window_link.h"
+#include "vcl/dialogs.h"
+#include "vcl/extctrls.h"
 #include "vcl/forms.h"
+#include "vcl/grids.h"
+#include "vcl/menus.h"
+#include "vcl/stdctrls.h"
+#include <QList>
+#include <QStringList>
+#include <array>
+
+struct DataFileReading;
 
 class TForm4 : public TForm {
   VCL_CLASS(TForm4)
 public:
   explicit TForm4(TComponent *AOwner);
+
+  // The Sholl window this data window belongs to; set by whoever creates the pair.
+  void setShollWindow(TForm *window) { ShollWindow.attach(window); }
+  TForm *shollWindow() const { return ShollWindow.window(); }
+
+  TImage *Image1;
+  TLabel *Label14, *LabelTitle, *Label18;
+  TButton *BtnPrint, *BtnSalvarLista, *ButtonAbrirLista, *BtnDeleteList, *ButtonClose, *Button2;
+  TPanel *PanelClose, *Panel1, *Panel6;
+  TEdit *EditTitle, *EditFile;
+  TStringGrid *StringGrid1;
+  // Hidden operations and state.
+  TButton *BtnCellSize, *BtnMean, *BtnCalibration, *BtnBorrarData, *BtnAbrirData, *BtnAbrirFile;
+  TListBox *ListBox1; // FileBuffer
+  TRadioButton *RBsaved;
+  // RowClipboard: column k of a copied row is held in Edit(19 + k).
+  std::array<TEdit *, 9> RowClipboard;
+  TSaveDialog *SaveDialog1;
+  TOpenDialog *OpenDialog1;
+  TPrintDialog *PrintDialog1;
+  TPopupMenu *PopupMenu1;
+  TMenuItem *CopyCell1, *PasteCell1, *DeleteCell1, *CopyRow1, *PasteRow1, *DeleteRow1;
+
+  // Results, by row, circles 1 to 7 (then the total where there is one).
+  std::array<TEdit *, 8> MeanTotalLabels;     // Edit19, Edit45 to Edit51
+  TEdit *Edit52;                              // n of the row above
+  std::array<TEdit *, 7> CircleRadius;        // Edit31 to Edit37
+  std::array<TEdit *, 7> CellsPerCircle;      // Edit12 to Edit18
+  std::array<TEdit *, 7> CellProportion;      // Edit1, Edit9, Edit38 to Edit42
+  std::array<TEdit *, 7> MeanLabelsPerCircle; // Edit2 to Edit8
+  TEdit *Edit43, *Edit44;                     // mean maximum length and its n
+  TLabel *LabelUnits, *LabelUnits2;
+
+  void FormShow(TComponent *Sender);
+  void BtnSalvarListaClick(TComponent *Sender);
+  void ButtonAbrirListaClick(TComponent *Sender);
+  void BtnAbrirDataClick(TComponent *Sender);
+  void BtnAbrirFileClick(TComponent *Sender);
+  void BtnDeleteListClick(TComponent *Sender);
+  void BtnBorrarDataClick(TComponent *Sender);
+  void EditTitleChange(TComponent *Sender);
+  void ButtonCloseClick(TComponent *Sender);
+  void ButtonCloseMouseEnter(TComponent *Sender);
+  void BtnCellSizeClick(TComponent *Sender);
+  void BtnMeanClick(TComponent *Sender);
+  void BtnCalibrationClick(TComponent *Sender);
+
+  // The table's pop-up menu.
+  void StringGrid1MouseDown(TComponent *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void CopyCell1Click(TComponent *Sender);
+  void PasteCell1Click(TComponent *Sender);
+  void DeleteCell1Click(TComponent *Sender);
+  void CopyRow1Click(TComponent *Sender);
+  void PasteRow1Click(TComponent *Sender);
+  void DeleteRow1Click(TComponent *Sender);
+  // Typing into a cell: line breaks become blanks, a count that is not a whole number is refused.
+  void StringGrid1ValidateEdit(TComponent *Sender, int ACol, int ARow, QString &Value, bool &Accept);
+  void StringGrid1SetEditText(TComponent *Sender, int ACol, int ARow, const QString &Value);
+
+  // Reads a Sholl data file into the table as "Open file" does after its dialog. The whole file is
+  // checked first: a refused or broken file shows its message and changes nothing; false then.
+  bool readDataFile(const QString &path);
+
+  bool saved() const { return RBsaved->Checked(); }
+  void markUnsaved() { RBsaved->setChecked(false); }
+  // The table's data rows 1 to RowCount - 1, ten cells each.
+  QList<QStringList> dataRows() const;
+
+private:
+  void bindEvents();
+  void markSaved() { RBsaved->setChecked(true); }
+  void writeHeaders(bool handedOver);
+  // Fills the table from an accepted reading.
+  void fillTable(const DataFileReading &reading, bool handedOver);
+  bool showRefusal(const DataFileReading &reading, const QString &path);
+  // Asks before unsaved data is discarded; false when the operation must stop.
+  bool saveBeforeDiscarding();
+  bool focusedCell(int &col, int &row) const;
+  // After an edit of a cell: the data is unsaved, the results follow a count.
+  void cellChanged(int col);
+  ShollWindowLink ShollWindow;
+  bool typedChange_ = false;
+  bool showingRefusal_ = false;
 };
 
 extern TForm4 *Form4;

@@ -1,0 +1,121 @@
+// The Sholl data file: "Save file", the reader behind "Open file", the reader of a file handed
+// over at start, and the question asked before unsaved data is discarded.
+#include "counting/datafile.h"
+#include "sholl/Data_Form4.h"
+#include "sholl/sholl_table.h"
+#include "vcl/strings.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Morvane");
+const QString kDiscardQuestion = QStringLiteral("This will delete data. Do you want to save?");
+
+} // namespace
+
+void TForm4::BtnSalvarListaClick(TComponent *) {
+  if (saved())
+    return;
+  // The buffer follows the table before the dialog, in the encoding of the last file read.
+  DataListFile file;
+  file.title = EditTitle->Text();
+  file.rows = dataRows();
+  TStrings lines;
+  lines.setEncoding(ListBox1->Items().Encoding());
+  for (const QString &line : dataFileLines(file, dataFileLayout(Tool::Sholl)))
+    lines.Add(line);
+  ListBox1->Items().Assign(lines);
+
+  if (!EditFile->Text().isEmpty())
+    SaveDialog1->FileName = EditFile->Text();
+  else if (!EditTitle->Text().isEmpty())
+    SaveDialog1->FileName = EditTitle->Text();
+  if (!SaveDialog1->Execute())
+    return;
+  const QString path = SaveDialog1->FileName;
+  // Raises when the file cannot be written; the old file stays whole and the data stays unsaved.
+  lines.SaveToFile(path);
+  markSaved();
+  EditFile->setText(path);
+}
+
+void TForm4::BtnAbrirDataClick(TComponent *) {
+  if (!OpenDialog1->Execute())
+    return;
+  readDataFile(OpenDialog1->FileName);
+}
+
+bool TForm4::readDataFile(const QString &path) {
+  const DataFileReading reading = readDataListFile(readWholeFile(path), dataFileLayout(Tool::Sholl));
+  if (!reading.accepted())
+    return showRefusal(reading, path);
+  // Only a file that has been checked whole empties the table and the Sholl window.
+  BtnBorrarData->Click();
+  TStrings buffer;
+  buffer.setEncoding(reading.file.encoding);
+  for (const QString &line : fileBufferLines(reading.file))
+    buffer.Add(line);
+  ListBox1->Items().Assign(buffer);
+  EditFile->setText(path);
+  fillTable(reading, false);
+  BtnCalibration->Click();
+  return true;
+}
+
+void TForm4::BtnAbrirFileClick(TComponent *) {
+  // The welcome window has put the file's lines into the buffer. It chose this tool by the tag, so
+  // no tag is refused here; the records are checked whole before the table takes any of them.
+  DataFileLayout layout = dataFileLayout(Tool::Sholl);
+  layout.refusedTags.clear();
+  const TStrings &buffer = ListBox1->Items();
+  const DataFileReading reading = readDataListLines(buffer.lines(), buffer.Encoding(), layout);
+  if (!reading.accepted()) {
+    showRefusal(reading, EditFile->Text());
+    return;
+  }
+  fillTable(reading, true);
+}
+
+void TForm4::fillTable(const DataFileReading &reading, bool handedOver) {
+  EditTitle->setText(reading.file.title);
+  writeHeaders(handedOver);
+  const ShollTableFill fill = shollTableFromRecords(reading.file.rows, handedOver);
+  StringGrid1->setRowCount(fill.RowCount);
+  for (int r = 0; r < fill.rows.size(); ++r)
+    for (int c = 0; c < fill.rows[r].size(); ++c)
+      StringGrid1->setCells(c, r + 1, fill.rows[r][c]);
+  StringGrid1->setFixedRows(1);
+  StringGrid1->setRow(StringGrid1->RowCount() - 1);
+  markSaved();
+  BtnCellSize->Click();
+  BtnMean->Click();
+  ShollWindow.setCurrentDataSet(fill.currentDataSet);
+}
+
+bool TForm4::showRefusal(const DataFileReading &reading, const QString &path) {
+  if (reading.outcome == DataFileReading::Outcome::RefusedTag)
+    Application->MessageBox(reading.message, kTitle, MB_OK);
+  else
+    Application->MessageBox(QStringLiteral("Cannot read data file \"%1\". %2").arg(path, reading.message),
+                            kTitle, MB_OK | MB_ICONERROR);
+  return false;
+}
+
+bool TForm4::saveBeforeDiscarding() {
+  if (saved())
+    return true;
+  switch (Application->MessageBox(kDiscardQuestion, kTitle, MB_YESNOCANCEL)) {
+  case IDYES:
+    BtnSalvarLista->Click();
+    // A save that did not happen (dialog cancelled) stops the operation as Cancel would.
+    return saved();
+  case IDNO:
+    return true;
+  default:
+    return false;
+  }
+}
+
+void TForm4::ButtonAbrirListaClick(TComponent *) {
+  if (saveBeforeDiscarding())
+    BtnAbrirData->Click();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The calibrated radius of each Sholl circle, shown under the data table.
+#include <QString>
+#include <QStringList>
+
+// The fixed step in pixels from one circle to the next.
+constexpr int CircleSpacing = 40;
+
+struct CircleRadiusRow {
+  QStringList radii; // circles 1 to 7 (Edit31 to Edit37)
+  QString unit;      // LabelUnits: the calibration's unit, empty without a calibration line
+};
+
+// With a calibration line drawn, circle i lies at i × L × 40 ÷ P in the calibration's unit, each
+// text written by FloatToStr and cut two characters after its decimal separator; every radius is
+// taken from the numeric step, so that L = 100, P = 300 gives 40 for the third circle. Without a
+// line every circle shows "No calibration". L and P are read with the user's decimal separator
+// (EConvertError otherwise).
+CircleRadiusRow circleRadiusRow(bool lineDrawn, const QString &realLength, const QString &pixelLength,
+                                const QString &unit);

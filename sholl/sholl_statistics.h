@@ -1,0 +1,46 @@
+#pragma once
+// The results under the Sholl data table, computed from the table's texts alone. Rows are the
+// table's data rows 1 to RowCount - 1, each holding its cells from column 0 (the label) on:
+// columns 1 to 7 the band counts, 8 the total, 9 the image name.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+constexpr int ShollBands = 7;
+constexpr int ShollTotalColumn = 8;
+
+// A band cell is counted when its text is neither empty nor "0" (a text test: "00" is counted,
+// with the value 0); it is present when its text is not empty.
+bool isCountedCell(const QString &text);
+// The data rows: those whose label contains "Data" (case-sensitive). Only they make up N.
+bool isDataRow(const QStringList &row);
+
+struct ShollStatistics {
+  int N = 0; // data rows
+  // Per band 1 to 7: mean ± deviation of the counted cells, "0" when a band has none.
+  std::array<QString, ShollBands> meanLabelsPerCircle; // Edit2 to Edit8
+  // Band 1 shows N; bands 2 to 7 the number of counted cells.
+  std::array<QString, ShollBands> cellsPerCircle; // Edit12 to Edit18
+  // Percent of the data rows that reach each band, not yet cut ("100" for band 1).
+  std::array<QString, ShollBands> cellProportion; // Edit1, Edit9, Edit38 to Edit42
+  // Bands 1 to 7 and the total: mean ± deviation over the data rows, an empty cell being 0.
+  std::array<QString, ShollBands + 1> meanTotalLabels; // Edit19, Edit45 to Edit51
+  QString totalLabelsN;                                // Edit52
+  // The band at which the mean maximum length lies: the counted band cells of all rows over N,
+  // truncated; 0 when N is 0.
+  int maximumCircle = 0;
+};
+
+// Everything but the radius row and the maximum-length texts. Sums, means and deviations are
+// single-precision values, as the results have always been shown; the proportions are taken in
+// extended precision. A counted or present cell that is not a whole number raises EConvertError.
+ShollStatistics computeShollStatistics(const QList<QStringList> &rows);
+
+// The text of the mean maximum length (Edit43): "Circle m" without a confirmed calibration, the
+// radius of circle m with one, and empty when no band 1 to 7 is reached.
+QString maximumLengthText(int maximumCircle, bool calibrationConfirmed, const QStringList &radii);
+
+// The last step of a statistics run: a result without "±" is cut two characters after its decimal
+// separator; a mean ± deviation text was cut part by part already.
+QString cutResultText(const QString &text);

@@ -1,0 +1,59 @@
+#include "sholl/sholl_table.h"
+#include "sholl/sholl_statistics.h"
+
+QStringList shollTableHeaders(bool handedOver) {
+  QStringList headers{QStringLiteral("        ")};
+  for (int band = 1; band <= ShollBands; ++band)
+    headers << QStringLiteral("Circle ") + QString::number(band);
+  headers << (handedOver ? QStringLiteral("Total") : QStringLiteral("Total number of labels in image"));
+  headers << QStringLiteral("Image");
+  return headers;
+}
+
+bool isShollCountColumn(int column) {
+  return column >= 1 && column <= ShollTotalColumn;
+}
+
+bool shollTableHoldsData(const QList<QStringList> &rows) {
+  for (const QStringList &row : rows)
+    for (int c = 1; c < row.size() && c < ShollColumns; ++c)
+      if (!row[c].isEmpty())
+        return true;
+  return false;
+}
+
+ShollTableFill shollTableFromRecords(const QList<QStringList> &records, bool handedOver) {
+  ShollTableFill fill;
+  fill.rows.reserve(records.size() + 1);
+  for (const QStringList &record : records) {
+    QStringList cells = record.mid(0, ShollColumns);
+    while (cells.size() < ShollColumns)
+      cells << QString();
+    fill.rows << cells;
+  }
+  if (!handedOver || fill.rows.isEmpty())
+    fill.rows << QStringList(ShollColumns, QString());
+  fill.RowCount = int(fill.rows.size()) + 1;
+  fill.currentDataSet = handedOver ? fill.RowCount : fill.RowCount - 1;
+  return fill;
+}
+
+ShollRowDeletion deleteLastShollRow(const QList<QStringList> &rows) {
+  ShollRowDeletion deletion;
+  deletion.emptyOnlyRow = rows.size() <= 1;
+  deletion.RowCount = deletion.emptyOnlyRow ? 2 : int(rows.size());
+  deletion.currentDataSet = deletion.RowCount - 1;
+  if (!deletion.emptyOnlyRow) {
+    const QStringList &last = rows[deletion.RowCount - 2];
+    for (int c = 1; c <= ShollTotalColumn && c < last.size(); ++c)
+      if (!last[c].isEmpty()) {
+        deletion.currentDataSet = deletion.RowCount;
+        break;
+      }
+  }
+  return deletion;
+}
+
+QString dataSetLabel(int n) {
+  return QStringLiteral("Data ") + QString::number(n);
+}

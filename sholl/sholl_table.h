@@ -1,0 +1,44 @@
+#pragma once
+// The layout of the Sholl data table and the rules of its rows, over plain texts.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+constexpr int ShollColumns = 10;
+constexpr int ShollImageColumn = 9;
+
+// The header row. The window writes "Total number of labels in image" over column 8; a table
+// filled from a file handed over at start says "Total".
+QStringList shollTableHeaders(bool handedOver = false);
+
+// Count columns (the seven bands and the total) take only whole numbers or nothing.
+bool isShollCountColumn(int column);
+
+// Whether "New grid" must ask before emptying the table: some cell of columns 1 to 9 holds text
+// (the labels of column 0 do not count).
+bool shollTableHoldsData(const QList<QStringList> &rows);
+
+// How a file's records fill the table: `rows` are its records, RowCount the table's row count
+// with the header, and currentDataSet the Sholl window's data set afterwards. Read through the
+// window's dialog, an empty row follows the records and is the current data set; handed over at
+// start, no row follows and the next counted click adds it.
+struct ShollTableFill {
+  QList<QStringList> rows;
+  int RowCount = 2;
+  int currentDataSet = 1;
+};
+ShollTableFill shollTableFromRecords(const QList<QStringList> &records, bool handedOver);
+
+// "Delete the last row" of a table whose data rows are `rows`: the last row goes, or the only data
+// row is emptied and labelled "Data 1". The last remaining row becomes the current data set again,
+// unless it holds counts: then the next counted click starts a new data set after it, so that a
+// finished row is never counted over.
+struct ShollRowDeletion {
+  int RowCount = 2; // with the header row
+  bool emptyOnlyRow = false;
+  int currentDataSet = 1;
+};
+ShollRowDeletion deleteLastShollRow(const QList<QStringList> &rows);
+
+// "Data n", the label of data set n.
+QString dataSetLabel(int n);
