@@ -33,7 +33,15 @@ void TForm4::BtnCalibrationClick(TComponent *) {
 
 void TForm4::BtnMeanClick(TComponent *) {
   // Raises on a count that is not a whole number before any result changes.
-  const ShollStatistics s = computeShollStatistics(dataRows());
+  std::vector<ShollCountRow> rows;
+  rows.reserve(size_t(StringGrid1->RowCount()));
+  std::array<QString, ShollTotalColumn> cells;
+  for (int r = 1; r < StringGrid1->RowCount(); ++r) {
+    for (int c = 1; c <= ShollTotalColumn; ++c)
+      cells[size_t(c - 1)] = StringGrid1->Cells(c, r);
+    rows.push_back(readShollCountRow(StringGrid1->Cells(0, r), cells));
+  }
+  const ShollStatistics s = computeShollStatistics(rows);
   for (int i = 0; i < 7; ++i) {
     MeanLabelsPerCircle[i]->setText(s.meanLabelsPerCircle[i]);
     CellsPerCircle[i]->setText(s.cellsPerCircle[i]);

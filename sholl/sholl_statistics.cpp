@@ -2,25 +2,21 @@
 #include "counting/statistics.h"
 #include "vcl/sysutils.h"
 #include <cmath>
-#include <vector>
 
-bool isCountedCell(const QString &text) {
-  return !text.isEmpty() && text != QLatin1String("0");
-}
-
-bool isDataRow(const QStringList &row) {
-  return !row.isEmpty() && row[0].contains(QLatin1String("Data"), Qt::CaseSensitive);
+ShollCountRow readShollCountRow(const QString &label, const std::array<QString, ShollTotalColumn> &cells) {
+  ShollCountRow row;
+  row.dataRow = label.contains(QLatin1String("Data"), Qt::CaseSensitive);
+  for (int i = 0; i < ShollTotalColumn; ++i) {
+    const QString &text = cells[size_t(i)];
+    if (text.isEmpty())
+      continue;
+    row.counted[size_t(i)] = text != QLatin1String("0");
+    row.value[size_t(i)] = StrToInt(text);
+  }
+  return row;
 }
 
 namespace {
-
-QString cell(const QStringList &row, int column) {
-  return column < row.size() ? row[column] : QString();
-}
-
-QString meanDeviation(float mean, float deviation) {
-  return meanDeviationText(mean, deviation);
-}
 
 // The population deviation as the results are shown: the variance in single precision, its root
 // taken in double precision and kept as a single-precision value.
@@ -29,101 +25,107 @@ float deviationOf(float squares, float count) {
   return float(std::sqrt(double(variance)));
 }
 
+QString meanDeviation(float mean, float deviation) {
+  return meanDeviationText(mean, deviation);
+}
+
 } // namespace
 
-ShollStatistics computeShollStatistics(const QList<QStringList> &rows) {
+ShollStatistics computeShollStatistics(const std::vector<ShollCountRow> &rows) {
   ShollStatistics s;
-  for (const QStringList &row : rows)
-    if (isDataRow(row))
-      ++s.N;
+  for (const ShollCountRow &row : rows)
+    s.N += row.dataRow;
 
-  // Mean number of labels per band, over the rows that reached the band.
+  // Mean number of labels per band, over the rows that reached the band; sums and squares are
+  // single-precision values, as the results have always been shown.
   std::array<int, ShollBands> reached{};
-  std::vector<int> values;
-  values.reserve(size_t(rows.size()));
-  for (int band = 1; band <= ShollBands; ++band) {
-    values.clear();
+  for (size_t band = 0; band < size_t(ShollBands); ++band) {
     float sum = 0;
-    for (const QStringList &row : rows) {
-      const QString text = cell(row, band);
-      if (!isCountedCell(text))
-        continue;
-      const int x = StrToInt(text);
-      values.push_back(x);
-      sum += float(x);
-    }
-    const int n = int(values.size());
-    reached[band - 1] = n;
+    int n = 0;
+    for (const ShollCountRow &row : rows)
+      if (row.counted[band]) {
+        sum += float(row.value[band]);
+        ++n;
+      }
+    reached[band] = n;
     if (n == 0) {
-      s.meanLabelsPerCircle[band - 1] = QStringLiteral("0");
+      s.meanLabelsPerCircle[band] = QStringLiteral("0");
       continue;
     }
     const float mean = sum / float(n);
     float squares = 0;
-    for (const int x : values) {
-      const float d = float(x) - mean;
-      squares += float(d * d);
-    }
-    s.meanLabelsPerCircle[band - 1] = meanDeviation(mean, deviationOf(squares, float(n)));
+    for (const ShollCountRow &row : rows)
+      if (row.counted[band]) {
+        const float d = float(row.value[band]) - mean;
+        squares += float(d * d);
+      }
+    s.meanLabelsPerCircle[band] = meanDeviation(mean, deviationOf(squares, float(n)));
   }
 
   // Cells per circle: every data row reaches the first circle.
   s.cellsPerCircle[0] = FloatToStr(s.N);
-  for (int band = 2; band <= ShollBands; ++band)
-    s.cellsPerCircle[band - 1] = FloatToStr(reached[band - 1]);
+  for (size_t band = 1; band < size_t(ShollBands); ++band)
+    s.cellsPerCircle[band] = FloatToStr(reached[band]);
 
   // Proportions. Without data rows there is nothing to divide by and every proportion is 0.
   s.cellProportion[0] = s.N == 0 ? QStringLiteral("0") : QStringLiteral("100");
-  for (int band = 2; band <= ShollBands; ++band) {
+  for (size_t band = 1; band < size_t(ShollBands); ++band) {
     if (s.N == 0) {
-      s.cellProportion[band - 1] = QStringLiteral("0");
+      s.cellProportion[band] = QStringLiteral("0");
       continue;
     }
-    // The counts are read back from their texts as single-precision values.
+    // The counts are read back from their texts as single-precision values; the quotient and the
+    // product are taken in extended precision.
     const float cells = float(StrToFloat(s.cellsPerCircle[0]));
-    const float reaching = float(StrToFloat(s.cellsPerCircle[band - 1]));
+    const float reaching = float(StrToFloat(s.cellsPerCircle[band]));
     const float hundred = 100.0f;
-    s.cellProportion[band - 1] = FloatToStr((long double)reaching / cells * hundred);
+    s.cellProportion[band] = FloatToStr((long double)reaching / cells * hundred);
   }
 
-  // Means of every band and of the total over all data rows: an empty cell is a 0 there, in the
+  // Means of every band and of the total over the data rows: an empty cell is a 0 there, in the
   // mean and in the deviation alike, so that the results stay the same once the table has been
   // saved (an empty cell is written as "0") and read back.
   s.totalLabelsN = FloatToStr(s.N);
-  for (int column = 1; column <= ShollTotalColumn; ++column) {
+  for (size_t column = 0; column < size_t(ShollTotalColumn); ++column) {
     if (s.N == 0) {
-      s.meanTotalLabels[column - 1] = QStringLiteral("0");
+      s.meanTotalLabels[column] = QStringLiteral("0");
       continue;
     }
-    values.clear();
     float sum = 0;
-    for (const QStringList &row : rows) {
-      if (!isDataRow(row))
-        continue;
-      const QString text = cell(row, column);
-      const int x = text.isEmpty() ? 0 : StrToInt(text);
-      values.push_back(x);
-      sum += float(x);
-    }
+    for (const ShollCountRow &row : rows)
+      if (row.dataRow)
+        sum += float(row.value[column]);
     const float mean = sum / float(s.N);
     float squares = 0;
-    for (const int x : values) {
-      const float d = float(x) - mean;
-      squares += float(d * d);
-    }
-    s.meanTotalLabels[column - 1] = meanDeviation(mean, deviationOf(squares, float(s.N)));
+    for (const ShollCountRow &row : rows)
+      if (row.dataRow) {
+        const float d = float(row.value[column]) - mean;
+        squares += float(d * d);
+      }
+    s.meanTotalLabels[column] = meanDeviation(mean, deviationOf(squares, float(s.N)));
   }
 
   // The mean maximum length: how many bands a row reaches, summed over every row.
   if (s.N > 0) {
     int reachedBands = 0;
-    for (const QStringList &row : rows)
-      for (int band = 1; band <= ShollBands; ++band)
-        if (isCountedCell(cell(row, band)))
-          ++reachedBands;
+    for (const ShollCountRow &row : rows)
+      for (size_t band = 0; band < size_t(ShollBands); ++band)
+        reachedBands += row.counted[band];
     s.maximumCircle = reachedBands / s.N;
   }
   return s;
+}
+
+ShollStatistics computeShollStatistics(const QList<QStringList> &rows) {
+  std::vector<ShollCountRow> counts;
+  counts.reserve(size_t(rows.size()));
+  for (const QStringList &row : rows) {
+    std::array<QString, ShollTotalColumn> cells;
+    for (int c = 1; c <= ShollTotalColumn && c < row.size(); ++c)
+      cells[size_t(c - 1)] = row[c];
+    counts.push_back(readShollCountRow(row.value(0), cells));
+  }
+  return computeShollStatistics(counts);
 }
 
 QString maximumLengthText(int maximumCircle, bool calibrationConfirmed, const QStringList &radii) {

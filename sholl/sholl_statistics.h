@@ -6,15 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 constexpr int ShollBands = 7;
 constexpr int ShollTotalColumn = 8;
-
-// A band cell is counted when its text is neither empty nor "0" (a text test: "00" is counted,
-// with the value 0); it is present when its text is not empty.
-bool isCountedCell(const QString &text);
-// The data rows: those whose label contains "Data" (case-sensitive). Only they make up N.
-bool isDataRow(const QStringList &row);
 
 struct ShollStatistics {
   int N = 0; // data rows
@@ -32,9 +27,24 @@ struct ShollStatistics {
   int maximumCircle = 0;
 };
 
+// One table row as the statistics read it. It is a data row when its label contains "Data"
+// (case-sensitive); only data rows make up N. Of its band and total cells (columns 1 to 8), a cell
+// reads as 0 when empty and is counted when it is neither empty nor "0" (a text
+// test: "00" is counted, with the value 0).
+struct ShollCountRow {
+  bool dataRow = false;
+  std::array<int, ShollTotalColumn> value{};
+  std::array<bool, ShollTotalColumn> counted{};
+};
+// `cells` holds columns 1 to 8 of the row; a present cell that is not a whole number raises
+// EConvertError "'x' is not a valid integer value".
+ShollCountRow readShollCountRow(const QString &label, const std::array<QString, ShollTotalColumn> &cells);
+
 // Everything but the radius row and the maximum-length texts. Sums, means and deviations are
 // single-precision values, as the results have always been shown; the proportions are taken in
 // extended precision. A counted or present cell that is not a whole number raises EConvertError.
+ShollStatistics computeShollStatistics(const std::vector<ShollCountRow> &rows);
+// The same over rows of texts, each holding its cells from column 0 on.
 ShollStatistics computeShollStatistics(const QList<QStringList> &rows);
 
 // The text of the mean maximum length (Edit43): "Circle m" without a confirmed calibration, the

@@ -581,6 +581,7 @@ object Form4: TForm4
       Top = 70
       Width = 140
       Height = 120
+      Visible = False
       Items.Strings = (
         'SHOLL')
     end
