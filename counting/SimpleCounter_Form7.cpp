@@ -8,73 +8,24 @@
 
 TForm7 *Form7 = nullptr;
 
-TForm7::TForm7(TComponent *AOwner) : TForm(AOwner, "SimpleCounter_Form7") {
+TForm7::TForm7(TComponent *AOwner) : TForm(AOwner, "SimpleCounter_Form7"), CountingControls(static_cast<TForm &>(*this)) {
   Image1 = findComponent<TImage>("Image1");
-  Image2 = findComponent<TImage>("Image2");
-  ImageCirculos = findComponent<TImage>("ImageCirculos");
-  Image25 = findComponent<TImage>("Image25");
   Image6 = findComponent<TImage>("Image6");
-  ImageUndo = findComponent<TImage>("ImageUndo");
   ImagePemdal = findComponent<TImage>("ImagePemdal");
   ImageOrvel = findComponent<TImage>("ImageOrvel");
-  LabelX = findComponent<TLabel>("LabelX");
-  LabelY = findComponent<TLabel>("LabelY");
-  LabelCellNum = findComponent<TLabel>("LabelCellNum");
-  LabelCell = findComponent<TLabel>("LabelCell");
-  LabelImageFile = findComponent<TLabel>("LabelImageFile");
-  LabelUnits = findComponent<TLabel>("LabelUnits");
-  LabelCuadrado = findComponent<TLabel>("LabelCuadrado");
-  ListBox1 = findComponent<TListBox>("ListBox1");
-  ListBox2 = findComponent<TListBox>("ListBox2");
-  ListBox3 = findComponent<TListBox>("ListBox3");
-  EditImageFile = findComponent<TEdit>("EditImageFile");
-  EditAREA = findComponent<TEdit>("EditAREA");
-  EditFile = findComponent<TEdit>("EditFile");
-  EditTitle = findComponent<TEdit>("EditTitle");
-  EditN = findComponent<TEdit>("EditN");
-  EditMean = findComponent<TEdit>("EditMean");
   Panel1 = findComponent<TPanel>("Panel1");
-  PanelUndo = findComponent<TPanel>("PanelUndo");
-  PanelTransform = findComponent<TPanel>("PanelTransform");
   PanelCalibration = findComponent<TPanel>("PanelCalibration");
-  PanelLabel = findComponent<TPanel>("PanelLabel");
-  PanelDataCounter = findComponent<TPanel>("PanelDataCounter");
-  PanelClose = findComponent<TPanel>("PanelClose");
-  RBsaved = findComponent<TRadioButton>("RBsaved");
-  RBRectangle = findComponent<TRadioButton>("RBRectangle");
-  RBEllipse = findComponent<TRadioButton>("RBEllipse");
-  BtnAbrir = findComponent<TButton>("BtnAbrir");
-  OpenTransformForm = findComponent<TButton>("OpenTransformForm");
-  BtnClear = findComponent<TButton>("BtnClear");
-  ButtonClose = findComponent<TButton>("ButtonClose");
-  BtnDataUP = findComponent<TButton>("BtnDataUP");
-  BtnBorraImagenCirculos = findComponent<TButton>("BtnBorraImagenCirculos");
   BorrarListas = findComponent<TButton>("BorrarListas");
-  BtnCalibration = findComponent<TButton>("BtnCalibration");
-  BtnEscalado = findComponent<TButton>("BtnEscalado");
-  BtnPantalla = findComponent<TButton>("BtnPantalla");
-  BtnMean = findComponent<TButton>("BtnMean");
-  BtnCellSize = findComponent<TButton>("BtnCellSize");
-  BtnBorrarData = findComponent<TButton>("BtnBorrarData");
-  BtnDeleteList = findComponent<TButton>("BtnDeleteList");
-  BtnAbrirData = findComponent<TButton>("BtnAbrirData");
-  BtnSalvarLista = findComponent<TButton>("BtnSalvarLista");
-  ButtonAbrirLista = findComponent<TButton>("ButtonAbrirLista");
-  BtnNewList = findComponent<TButton>("BtnNewList");
   BtnPrint = findComponent<TButton>("BtnPrint");
   BtnExcel = findComponent<TButton>("BtnExcel");
-  StringGrid1 = findComponent<TStringGrid>("StringGrid1");
-  OpenDialog2 = findComponent<TOpenDialog>("OpenDialog2");
-  Edit2 = findComponent<TEdit>("Edit2");
-  Edit3 = findComponent<TEdit>("Edit3");
-  UpDown3 = findComponent<TUpDown>("UpDown3");
-  BitBtn1 = findComponent<TBitBtn>("BitBtn1");
-  BitBtn2 = findComponent<TBitBtn>("BitBtn2");
-  ColorDialog2 = findComponent<TColorDialog>("ColorDialog2");
-  PopupMenu1 = findComponent<TPopupMenu>("PopupMenu1");
   ImageUndo->Picture().LoadFromFile(":/images/undo.png");
-  Workspace = std::make_unique<CountingWorkspace>(*this, BtnBorraImagenCirculos);
-  Table = std::make_unique<DataTable>(*this, Tool::Counter);
+  DataTableOptions table;
+  table.tool = Tool::Counter;
+  table.resetRepaint = BtnBorraImagenCirculos;
+  table.readRepaint = BtnBorraImagenCirculos;
+  table.markListReset = BorrarListas;
+  Table = std::make_unique<DataTable>(*this, table);
+  Workspace = std::make_unique<CountingWorkspace>(*this, *this, *Table, BtnBorraImagenCirculos);
   bindEvents();
   finishCreate();
 }
@@ -105,6 +56,7 @@ void TForm7::bindEvents() {
   ImageUndo->OnClick = [this](TComponent *s) { ImageUndoClick(s); };
   BtnEscalado->OnClick = [this](TComponent *s) { BtnEscaladoClick(s); };
   BtnPantalla->OnClick = [this](TComponent *s) { BtnPantallaClick(s); };
+  ButtonAbrirLista->OnClick = [this](TComponent *s) { Table->ButtonAbrirListaClick2(s); };
   // The data table, its file, its pop-up menu and its statistics bind their own handlers.
   Table->bindEvents();
 }
@@ -112,9 +64,7 @@ void TForm7::bindEvents() {
 void TForm7::FormCreate(TComponent *) {
   BtnEscalado->Click();
   BtnPantalla->Click();
-  StringGrid1->setCells(0, 0, "Data");
-  StringGrid1->setCells(1, 0, "Value");
-  StringGrid1->setCells(2, 0, "Image");
+  Table->writeHeaders();
 }
 
 void TForm7::FormShow(TComponent *) {
@@ -191,7 +141,7 @@ void TForm7::ButtonCloseClick(TComponent *) {
 }
 
 void TForm7::BtnCalibrationClick(TComponent *) {
-  Workspace->showImageArea(simpleCounterAreaDisplay, EditAREA, LabelUnits, LabelCuadrado);
+  Workspace->showImageArea(simpleCounterAreaDisplay);
 }
 
 void TForm7::OpenTransformFormClick(TComponent *) {

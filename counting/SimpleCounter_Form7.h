@@ -1,6 +1,7 @@
 #pragma once
 // The simple counter: every click on the picture counts one object into the current data row of
 // the table and leaves a mark where it fell.
+#include "counting/counting_controls.h"
 #include "frame/tool_window.h"
 #include "vcl/comctrls.h"
 #include "vcl/dialogs.h"
@@ -15,30 +16,16 @@
 class CountingWorkspace;
 class DataTable;
 
-class TForm7 : public TForm, public ToolWindow {
+class TForm7 : public TForm, public ToolWindow, public CountingControls {
   VCL_CLASS(TForm7)
 public:
   explicit TForm7(TComponent *AOwner);
   ~TForm7() override;
 
-  // Workspace
-  TImage *Image1, *Image2, *ImageCirculos, *Image25, *Image6, *ImageUndo, *ImagePemdal, *ImageOrvel;
-  TLabel *LabelX, *LabelY, *LabelCellNum, *LabelCell, *LabelImageFile, *LabelUnits, *LabelCuadrado;
-  TListBox *ListBox1, *ListBox2, *ListBox3;
-  TEdit *EditImageFile, *EditAREA, *EditFile, *EditTitle, *EditN, *EditMean;
-  TPanel *Panel1, *PanelUndo, *PanelTransform, *PanelCalibration, *PanelLabel, *PanelDataCounter, *PanelClose;
-  TRadioButton *RBsaved, *RBRectangle, *RBEllipse;
-  TButton *BtnAbrir, *OpenTransformForm, *BtnClear, *ButtonClose, *BtnDataUP, *BtnBorraImagenCirculos,
-      *BorrarListas, *BtnCalibration, *BtnEscalado, *BtnPantalla, *BtnMean, *BtnCellSize, *BtnBorrarData,
-      *BtnDeleteList, *BtnAbrirData, *BtnSalvarLista, *ButtonAbrirLista, *BtnNewList, *BtnPrint, *BtnExcel;
-  TStringGrid *StringGrid1;
-  TOpenDialog *OpenDialog2;
-  // Mark style
-  TEdit *Edit2, *Edit3;
-  TUpDown *UpDown3;
-  TBitBtn *BitBtn1, *BitBtn2;
-  TColorDialog *ColorDialog2;
-  TPopupMenu *PopupMenu1;
+  // The simple counter's own controls; the shared ones come with CountingControls.
+  TImage *Image1, *Image6, *ImagePemdal, *ImageOrvel;
+  TPanel *Panel1, *PanelCalibration;
+  TButton *BorrarListas, *BtnPrint, *BtnExcel;
 
   void FormCreate(TComponent *Sender);
   void FormShow(TComponent *Sender);

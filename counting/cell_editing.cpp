@@ -1,4 +1,5 @@
 #include "counting/cell_editing.h"
+#include "counting/datafile.h"
 #include "vcl/sysutils.h"
 
 QString withoutLineBreaks(const QString &text) {
@@ -36,6 +37,6 @@ LastRowDeletion deleteLastRow(int rowCount) {
   result.emptyOnlyRow = rowCount <= 2;
   result.RowCount = result.emptyOnlyRow ? 2 : rowCount - 1;
   result.LabelCellNum = QString::number(result.RowCount - 1);
-  result.LabelCell = QStringLiteral("Data ") + result.LabelCellNum;
+  result.LabelCell = dataSetLabel(result.LabelCellNum);
   return result;
 }

@@ -3,22 +3,13 @@
 // image under a transparent overlay, where every click counts one object into the table's current
 // data row and leaves a mark. The controls carry the same names in the three windows; each window
 // keeps one CountingWorkspace built from its form and runs these operations from its own handlers.
+#include "counting/counting_controls.h"
 #include "counting/image_area.h"
 #include "counting/mark_painter.h"
 #include <QString>
 
-class TButton;
-class TColorDialog;
-class TComponent;
-class TEdit;
+class DataTable;
 class TForm;
-class TImage;
-class TLabel;
-class TListBox;
-class TOpenDialog;
-class TPanel;
-class TRadioButton;
-class TStringGrid;
 
 // What part of the overlay a clear paints white: the whole of it (simple counter), or all but a
 // margin of two pixels at the left and top and one at the right and bottom (grid counter, area
@@ -27,20 +18,9 @@ enum class OverlayClear { Whole, InsideMargin };
 
 class CountingWorkspace {
 public:
-  // Finds the workspace's controls on the window by name. repaintAction is the hidden button the
-  // window clicks whenever its overlay must be rebuilt.
-  CountingWorkspace(TForm &window, TButton *repaintAction);
-
-  TImage *Image2, *ImageCirculos, *Image25;
-  TLabel *LabelX, *LabelY, *LabelCellNum, *LabelCell, *LabelImageFile;
-  TListBox *ListBox2, *ListBox3;
-  TEdit *EditImageFile, *Edit2, *Edit3;
-  TPanel *PanelUndo, *PanelTransform;
-  TRadioButton *RBsaved, *RBRectangle, *RBEllipse;
-  TStringGrid *StringGrid1;
-  TButton *BtnMean, *BtnDataUP, *BtnSalvarLista;
-  TOpenDialog *OpenDialog2;
-  TColorDialog *ColorDialog2;
+  // repaintAction is the hidden button the window clicks whenever its overlay must be rebuilt;
+  // the table asks the save question before the window's data is discarded.
+  CountingWorkspace(TForm &window, const CountingControls &controls, DataTable &table, TButton *repaintAction);
 
   // Open image: with marks present, ask first (Yes closes the row once a file is chosen); the
   // picture goes into Image2 and Image25 only when it could be read, otherwise the error is raised
@@ -76,8 +56,7 @@ public:
 
   // The calibrated area of the whole image area, shown when the calibration window has a line.
   // display decides the cutting and whether the unit labels are set.
-  void showImageArea(ImageAreaDisplay (*display)(const QString &areaText), TEdit *EditAREA,
-                     TLabel *LabelUnits, TLabel *LabelCuadrado);
+  void showImageArea(ImageAreaDisplay (*display)(const QString &areaText));
 
   // The style the next mark and the next repaint take.
   MarkStyle markStyle() const;
@@ -95,11 +74,10 @@ public:
   void undoLastCount();
 
 private:
-  // Asks "Data changed. Do you want to save?" while data is unsaved and saves on Yes; false on
-  // Cancel or when the save did not happen.
-  bool saveBeforeDiscarding();
   int ask(const QString &text, int flags);
   TForm &window_;
+  const CountingControls &ui;
+  DataTable &table_;
   TButton *repaintAction_;
   int markSize_;
   bool closing_ = false;

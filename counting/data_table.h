@@ -2,56 +2,42 @@
 // The data table that every counting tool (simple counter, grid counter, area tool) carries on its
 // right-hand panel: the grid of data sets, the statistics under it, the title, the data file with its
 // buffer and saved flag, and the pop-up menu that edits cells and rows. All of its state lives in
-// the window's own controls, which it takes by name; the window keeps one DataTable, builds it in
-// its constructor and lets it bind its handlers.
+// the window's own controls; the window keeps one DataTable, builds it in its constructor with what
+// sets its tool apart, and lets it bind its handlers.
+#include "counting/counting_controls.h"
 #include "counting/datafile.h"
-#include "vcl/dialogs.h"
-#include "vcl/forms.h"
-#include "vcl/grids.h"
-#include "vcl/menus.h"
-#include "vcl/stdctrls.h"
+#include "vcl/controls.h"
 #include <QList>
 #include <QStringList>
 
+class TComponent;
+
+// What sets one tool's table apart; each window passes its own.
+struct DataTableOptions {
+  // The tag its files carry and the tags it refuses.
+  Tool tool = Tool::Counter;
+  // Clicked as the last step of a table reset to rebuild the overlay; without one the reset writes
+  // the header row and "Data 1" again instead.
+  TButton *resetRepaint = nullptr;
+  // Clicked once more after the reset when a data file is read.
+  TButton *readRepaint = nullptr;
+  // Reading a data file selects the new, empty row; otherwise the selection stays where it is.
+  bool readSelectsNewRow = true;
+  // Clicked by "Delete the last row" to empty the mark list; without one the lists are emptied here.
+  TButton *markListReset = nullptr;
+};
+
 class DataTable {
 public:
-  // Takes the table's components from `form`; fails loudly when one is missing or of another class.
-  // `tool` is Tool::Counter, Tool::Grid or Tool::Area.
-  DataTable(TForm &form, Tool tool);
+  DataTable(const CountingControls &controls, const DataTableOptions &options);
   DataTable(const DataTable &) = delete;
   DataTable &operator=(const DataTable &) = delete;
 
-  // Binds the handlers below to the components' events.
+  // Binds the handlers below to the components' events ("Open file" is bound by the window, which
+  // picks ButtonAbrirListaClick2 or ButtonAbrirListaClick22).
   void bindEvents();
 
-  Tool tool() const { return tool_; }
-  TForm &form() const { return form_; }
-
-  // The table and the current data set.
-  TStringGrid *StringGrid1;
-  TLabel *LabelCell, *LabelCellNum;
-  // The statistics under the table.
-  TEdit *EditN, *EditMean;
-  // The title and the path of the last data file written or read.
-  TEdit *EditTitle, *EditFile;
-  // SavedFlag: checked while nothing is unsaved.
-  TRadioButton *RBsaved;
-  // FileBuffer (ListBox1) and the MarkList of the current data set (ListBox2, ListBox3).
-  TListBox *ListBox1, *ListBox2, *ListBox3;
-  // RowClipboard: the copied Value and image name.
-  TEdit *Edit1, *Edit4;
-  TPopupMenu *PopupMenu1;
-  TMenuItem *CopyCell1, *PasteCell1, *DeleteCell1, *CopyRow1, *PasteRow1, *DeleteRow1;
-  TOpenDialog *OpenDialog1;
-  TSaveDialog *SaveDialog1;
-  TButton *BtnMean, *BtnCellSize, *BtnBorrarData, *BtnDeleteList;
-  TButton *BtnSalvarLista, *BtnAbrirData, *ButtonAbrirLista, *BtnNewList;
-  TControl *PanelUndo;
-  // The window's buttons that the table clicks: the overlay clear of every counting tool, the
-  // simple counter's mark-list reset and the grid counter's repaint (nullptr in the other tools).
-  TButton *BtnBorraImagenCirculos;
-  TButton *BorrarListas = nullptr;
-  TButton *BorrarYRepintar = nullptr;
+  Tool tool() const { return options_.tool; }
 
   // Statistics of the Value column into EditN and EditMean.
   void BtnMeanClick(TComponent *Sender);
@@ -96,6 +82,14 @@ public:
   bool readDataLines(const TStrings &lines, const QString &path);
 
   bool saved() const;
+  // The one rule before unsaved data is discarded: while data is unsaved, `question` is asked
+  // (Yes/No/Cancel) and Yes saves. False on Cancel, or when a Yes did not lead to a saved file
+  // (dialog cancelled, write failed): the operation must stop.
+  bool saveBeforeDiscarding(const QString &question);
+  // The header row "Data", "Value", "Image".
+  void writeHeaders();
+  // The header row and "Data 1" in the first data row, as a fresh window shows them.
+  void writeHeadersAndFirstLabel();
   // Clears the saved flag (RBsaved unchecked).
   void markUnsaved();
   // The table's data rows 1 to RowCount - 1, each with its ColCount cells.
@@ -113,11 +107,9 @@ private:
   void cellChanged(int col);
   // Fills the table from an accepted reading; shows the message of a refused or broken one.
   bool takeReading(const DataFileReading &reading, const QString &path);
-  // Asks before unsaved data is discarded; false when the operation must stop.
-  bool saveBeforeDiscarding();
 
-  TForm &form_;
-  Tool tool_;
+  const CountingControls &ui;
+  DataTableOptions options_;
   DataFileLayout layout_;
   bool typedChange_ = false;
   bool showingRefusal_ = false;

@@ -1,7 +1,10 @@
 // Editing the table: typing into a cell and the pop-up menu's cell and row items.
 #include "counting/cell_editing.h"
 #include "counting/data_table.h"
+#include "vcl/forms.h"
+#include "vcl/grids.h"
 #include "vcl/os/seams.h"
+#include "vcl/stdctrls.h"
 
 namespace {
 
@@ -12,21 +15,21 @@ bool isCountColumn(int col) {
 } // namespace
 
 bool DataTable::focusedCell(int &col, int &row) const {
-  col = StringGrid1->Col();
-  row = StringGrid1->Row();
-  return row >= StringGrid1->FixedRows() && row < StringGrid1->RowCount() && col >= 0 &&
-         col < StringGrid1->ColCount();
+  col = ui.StringGrid1->Col();
+  row = ui.StringGrid1->Row();
+  return row >= ui.StringGrid1->FixedRows() && row < ui.StringGrid1->RowCount() && col >= 0 &&
+         col < ui.StringGrid1->ColCount();
 }
 
 void DataTable::cellChanged(int col) {
   markUnsaved();
   if (isCountColumn(col))
-    BtnMean->Click();
+    ui.BtnMean->Click();
 }
 
 void DataTable::StringGrid1MouseDown(TComponent *, TMouseButton Button, TShiftState, int, int) {
   if (Button == mbLeft)
-    StringGrid1->PopupMenu = PopupMenu1;
+    ui.StringGrid1->PopupMenu = ui.PopupMenu1;
 }
 
 void DataTable::StringGrid1ValidateEdit(TComponent *, int ACol, int ARow, QString &Value, bool &Accept) {
@@ -47,7 +50,7 @@ void DataTable::StringGrid1ValidateEdit(TComponent *, int ACol, int ARow, QStrin
     showingRefusal_ = false;
     return;
   }
-  typedChange_ = input.text != StringGrid1->Cells(ACol, ARow);
+  typedChange_ = input.text != ui.StringGrid1->Cells(ACol, ARow);
   Value = input.text;
 }
 
@@ -61,7 +64,7 @@ void DataTable::StringGrid1SetEditText(TComponent *, int ACol, int, const QStrin
 void DataTable::CopyCell1Click(TComponent *) {
   int col = 0, row = 0;
   if (focusedCell(col, row))
-    clipboardSeam().setText(StringGrid1->Cells(col, row));
+    clipboardSeam().setText(ui.StringGrid1->Cells(col, row));
 }
 
 void DataTable::PasteCell1Click(TComponent *) {
@@ -71,7 +74,7 @@ void DataTable::PasteCell1Click(TComponent *) {
   const CellInput input = checkCellInput(clipboardSeam().text(), isCountColumn(col));
   if (!input.accepted)
     throw EConvertError(input.error);
-  StringGrid1->setCells(col, row, input.text);
+  ui.StringGrid1->setCells(col, row, input.text);
   cellChanged(col);
 }
 
@@ -79,7 +82,7 @@ void DataTable::DeleteCell1Click(TComponent *) {
   int col = 0, row = 0;
   if (!focusedCell(col, row))
     return;
-  StringGrid1->setCells(col, row, QString());
+  ui.StringGrid1->setCells(col, row, QString());
   cellChanged(col);
 }
 
@@ -87,38 +90,38 @@ void DataTable::CopyRow1Click(TComponent *) {
   int col = 0, row = 0;
   if (!focusedCell(col, row))
     return;
-  Edit1->setText(StringGrid1->Cells(ValueColumn, row));
-  Edit4->setText(StringGrid1->Cells(ImageColumn, row));
+  ui.Edit1->setText(ui.StringGrid1->Cells(ValueColumn, row));
+  ui.Edit4->setText(ui.StringGrid1->Cells(ImageColumn, row));
 }
 
 void DataTable::PasteRow1Click(TComponent *) {
   int col = 0, row = 0;
   if (!focusedCell(col, row))
     return;
-  const CellInput value = checkCellInput(Edit1->Text(), true);
+  const CellInput value = checkCellInput(ui.Edit1->Text(), true);
   if (!value.accepted)
     throw EConvertError(value.error);
-  StringGrid1->setCells(ValueColumn, row, value.text);
-  StringGrid1->setCells(ImageColumn, row, checkCellInput(Edit4->Text(), false).text);
+  ui.StringGrid1->setCells(ValueColumn, row, value.text);
+  ui.StringGrid1->setCells(ImageColumn, row, checkCellInput(ui.Edit4->Text(), false).text);
   cellChanged(ValueColumn);
 }
 
 void DataTable::DeleteRow1Click(TComponent *) {
-  const LastRowDeletion deletion = deleteLastRow(StringGrid1->RowCount());
+  const LastRowDeletion deletion = deleteLastRow(ui.StringGrid1->RowCount());
   if (deletion.emptyOnlyRow) {
-    for (int c = 1; c < StringGrid1->ColCount(); ++c)
-      StringGrid1->setCells(c, 1, QString());
-    StringGrid1->setCells(LabelColumn, 1, QStringLiteral("Data 1"));
+    for (int c = 1; c < ui.StringGrid1->ColCount(); ++c)
+      ui.StringGrid1->setCells(c, 1, QString());
+    ui.StringGrid1->setCells(LabelColumn, 1, dataSetLabel(1));
   } else {
-    StringGrid1->setRowCount(deletion.RowCount);
+    ui.StringGrid1->setRowCount(deletion.RowCount);
   }
-  if (BorrarListas)
-    BorrarListas->Click();
+  if (options_.markListReset)
+    options_.markListReset->Click();
   else
     emptyMarkList();
-  BtnBorraImagenCirculos->Click();
+  ui.BtnBorraImagenCirculos->Click();
   markUnsaved();
-  LabelCellNum->setCaption(deletion.LabelCellNum);
-  LabelCell->setCaption(deletion.LabelCell);
-  BtnMean->Click();
+  ui.LabelCellNum->setCaption(deletion.LabelCellNum);
+  ui.LabelCell->setCaption(deletion.LabelCell);
+  ui.BtnMean->Click();
 }

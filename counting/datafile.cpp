@@ -212,6 +212,14 @@ QStringList countTableHeaders() {
   return {QStringLiteral("Data"), QStringLiteral("Value"), QStringLiteral("Image")};
 }
 
+QString dataSetLabel(int n) {
+  return dataSetLabel(QString::number(n));
+}
+
+QString dataSetLabel(const QString &n) {
+  return QStringLiteral("Data ") + n;
+}
+
 TableFromFile tableFromFile(const DataListFile &file, int columnCount) {
   TableFromFile table;
   table.rows.reserve(file.rows.size() + 1);
@@ -224,6 +232,6 @@ TableFromFile tableFromFile(const DataListFile &file, int columnCount) {
   table.rows << QStringList(columnCount, QString());
   table.RowCount = int(table.rows.size()) + 1;
   table.LabelCellNum = QString::number(table.RowCount - 1);
-  table.LabelCell = QStringLiteral("Data ") + table.LabelCellNum;
+  table.LabelCell = dataSetLabel(table.LabelCellNum);
   return table;
 }

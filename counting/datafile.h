@@ -76,6 +76,9 @@ QByteArray writeDataListFile(const DataListFile &file, const DataFileLayout &lay
 
 // The headers of a counting table: "Data", "Value", "Image".
 QStringList countTableHeaders();
+// The label of data set n, in column 0 of its row and above the table: "Data " followed by n.
+QString dataSetLabel(int n);
+QString dataSetLabel(const QString &n);
 
 // How an accepted file fills a table: its rows 1 to N, then an empty row N + 1 that is the current
 // data set.

@@ -1,5 +1,7 @@
 // The mark controls of the counting workspace: style, colour, size and the undo of the last count.
 #include "counting/counting_workspace.h"
+#include "counting/datafile.h"
+#include "vcl/comctrls.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
@@ -9,60 +11,60 @@
 
 MarkStyle CountingWorkspace::markStyle() const {
   MarkStyle style;
-  style.shape = RBEllipse->Checked() && !RBRectangle->Checked() ? MarkShape::Ellipse : MarkShape::Rectangle;
-  style.color = ColorDialog2->Color;
+  style.shape = ui.RBEllipse->Checked() && !ui.RBRectangle->Checked() ? MarkShape::Ellipse : MarkShape::Rectangle;
+  style.color = ui.ColorDialog2->Color;
   style.size = markSize_;
   return style;
 }
 
 void CountingWorkspace::repaintMarks() {
-  RepaintMarks(ImageCirculos->Canvas(), ListBox2->Items(), ListBox3->Items(), markStyle());
+  RepaintMarks(ui.ImageCirculos->Canvas(), ui.ListBox2->Items(), ui.ListBox3->Items(), markStyle());
 }
 
 void CountingWorkspace::chooseMarkColour() {
-  if (!ColorDialog2->Execute())
+  if (!ui.ColorDialog2->Execute())
     return;
-  Edit2->setColor(ColorDialog2->Color);
-  if (ListBox2->Items().Count() == 0)
+  ui.Edit2->setColor(ui.ColorDialog2->Color);
+  if (ui.ListBox2->Items().Count() == 0)
     return;
   // Drawn over the old marks without clearing: their old outlines may still show at the edges.
   repaintMarks();
 }
 
 void CountingWorkspace::markSizeTextChanged() {
-  const MarkSizeChange change = markSizeFromText(Edit3->Text(), markSize_);
+  const MarkSizeChange change = markSizeFromText(ui.Edit3->Text(), markSize_);
   markSize_ = change.size;
   if (!change.limited)
     return;
-  Edit3->setText("1");
+  ui.Edit3->setText("1");
   ask("Limited size", MB_OK);
 }
 
 void CountingWorkspace::markSizeStepped() {
-  if (ListBox2->Items().Count() == 0)
+  if (ui.ListBox2->Items().Count() == 0)
     return;
   repaintAction_->Click();
   repaintMarks();
 }
 
 void CountingWorkspace::undoLastCount() {
-  const int marks = ListBox2->Items().Count();
+  const int marks = ui.ListBox2->Items().Count();
   if (marks == 0) {
     // Left visible by a Clear answered No: there is nothing to take back.
-    PanelUndo->setVisible(false);
+    ui.PanelUndo->setVisible(false);
     return;
   }
   // Read first, so that a Value that is not a whole number changes nothing.
-  const int lastRow = StringGrid1->RowCount() - 1;
-  const int value = StrToInt(StringGrid1->Cells(1, lastRow));
-  ListBox2->Items().Delete(marks - 1);
-  ListBox3->Items().Delete(ListBox3->Items().Count() - 1);
-  StringGrid1->setCells(1, lastRow, IntToStr(value - 1LL));
-  RBsaved->setChecked(false);
+  const int lastRow = ui.StringGrid1->RowCount() - 1;
+  const int value = StrToInt(ui.StringGrid1->Cells(ValueColumn, lastRow));
+  ui.ListBox2->Items().Delete(marks - 1);
+  ui.ListBox3->Items().Delete(ui.ListBox3->Items().Count() - 1);
+  ui.StringGrid1->setCells(ValueColumn, lastRow, IntToStr(value - 1LL));
+  ui.RBsaved->setChecked(false);
   repaintAction_->Click();
-  if (ListBox2->Items().Count() == 0)
-    PanelUndo->setVisible(false);
+  if (ui.ListBox2->Items().Count() == 0)
+    ui.PanelUndo->setVisible(false);
   else
     repaintMarks();
-  BtnMean->Click();
+  ui.BtnMean->Click();
 }

@@ -1,0 +1,61 @@
+#pragma once
+// The controls that the simple counter, the grid counter and the area tool share by name: the
+// picture and its overlay, the data table with its file and pop-up menu, the mark panel and the
+// hidden buttons the helpers click. Each window looks them up once, here, and hands this set to
+// the counting workspace and the data table.
+class TBitBtn;
+class TButton;
+class TColorDialog;
+class TEdit;
+class TForm;
+class TImage;
+class TLabel;
+class TListBox;
+class TMenuItem;
+class TOpenDialog;
+class TPanel;
+class TPopupMenu;
+class TRadioButton;
+class TSaveDialog;
+class TStringGrid;
+class TUpDown;
+
+struct CountingControls {
+  // Takes every control below from `window`; fails loudly when one is missing or of another class.
+  explicit CountingControls(TForm &window);
+
+  // The picture, its restore copy and the transparent overlay the marks go on.
+  TImage *Image2, *ImageCirculos, *Image25, *ImageUndo;
+  // The pointer's last position, the current data set and the image's name.
+  TLabel *LabelX, *LabelY, *LabelCellNum, *LabelCell, *LabelImageFile;
+  // The calibrated image area.
+  TEdit *EditAREA;
+  TLabel *LabelUnits, *LabelCuadrado;
+  // FileBuffer (ListBox1) and the MarkList of the current data set (ListBox2, ListBox3).
+  TListBox *ListBox1, *ListBox2, *ListBox3;
+  TEdit *EditImageFile;
+  // The table, its title, its file and its statistics.
+  TStringGrid *StringGrid1;
+  TEdit *EditTitle, *EditFile, *EditN, *EditMean;
+  // SavedFlag: checked while nothing is unsaved.
+  TRadioButton *RBsaved;
+  // RowClipboard: the copied Value and image name.
+  TEdit *Edit1, *Edit4;
+  TPopupMenu *PopupMenu1;
+  TMenuItem *CopyCell1, *PasteCell1, *DeleteCell1, *CopyRow1, *PasteRow1, *DeleteRow1;
+  // The mark style: size, colour swatch, shape.
+  TEdit *Edit2, *Edit3;
+  TUpDown *UpDown3;
+  TBitBtn *BitBtn1, *BitBtn2;
+  TRadioButton *RBRectangle, *RBEllipse;
+  TColorDialog *ColorDialog2;
+  TPanel *PanelUndo, *PanelTransform, *PanelLabel, *PanelDataCounter, *PanelClose;
+  TOpenDialog *OpenDialog1, *OpenDialog2;
+  TSaveDialog *SaveDialog1;
+  // Visible buttons.
+  TButton *BtnAbrir, *OpenTransformForm, *BtnClear, *ButtonClose, *BtnSalvarLista, *ButtonAbrirLista,
+      *BtnNewList;
+  // Hidden buttons that the windows' operations click.
+  TButton *BtnMean, *BtnCellSize, *BtnBorrarData, *BtnDeleteList, *BtnAbrirData, *BtnDataUP,
+      *BtnBorraImagenCirculos, *BtnCalibration, *BtnEscalado, *BtnPantalla;
+};
