@@ -148,7 +148,7 @@ void TForm6::ButtonCloseClick(TComponent *) {
 }
 
 void TForm6::BtnMessageClick(TComponent *) {
-  Application->MessageBox("Calibration done", "Morvane", MB_OK);
+  Application->MessageBox("Calibration done", Application->Title, MB_OK);
 }
 
 void TForm6::RegistroClick(TComponent *) {

@@ -8,11 +8,13 @@
 
 TForm7 *Form7 = nullptr;
 
-TForm7::TForm7(TComponent *AOwner) : TForm(AOwner, "SimpleCounter_Form7"), CountingControls(static_cast<TForm &>(*this)) {
+TForm7::TForm7(TComponent *AOwner)
+    : TForm(AOwner, "SimpleCounter_Form7"), CountingControls(static_cast<TForm &>(*this)) {
   Image1 = findComponent<TImage>("Image1");
   Image6 = findComponent<TImage>("Image6");
   ImagePemdal = findComponent<TImage>("ImagePemdal");
   ImageOrvel = findComponent<TImage>("ImageOrvel");
+  ImageUndo = findComponent<TImage>("ImageUndo");
   Panel1 = findComponent<TPanel>("Panel1");
   PanelCalibration = findComponent<TPanel>("PanelCalibration");
   BorrarListas = findComponent<TButton>("BorrarListas");

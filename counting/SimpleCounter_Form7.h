@@ -23,7 +23,7 @@ public:
   ~TForm7() override;
 
   // The simple counter's own controls; the shared ones come with CountingControls.
-  TImage *Image1, *Image6, *ImagePemdal, *ImageOrvel;
+  TImage *Image1, *Image6, *ImagePemdal, *ImageOrvel, *ImageUndo;
   TPanel *Panel1, *PanelCalibration;
   TButton *BorrarListas, *BtnPrint, *BtnExcel;
 

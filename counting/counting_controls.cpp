@@ -11,7 +11,6 @@ CountingControls::CountingControls(TForm &w) {
   Image2 = w.findComponent<TImage>("Image2");
   ImageCirculos = w.findComponent<TImage>("ImageCirculos");
   Image25 = w.findComponent<TImage>("Image25");
-  ImageUndo = w.findComponent<TImage>("ImageUndo");
   LabelX = w.findComponent<TLabel>("LabelX");
   LabelY = w.findComponent<TLabel>("LabelY");
   LabelCellNum = w.findComponent<TLabel>("LabelCellNum");

@@ -20,7 +20,8 @@ class CountingWorkspace {
 public:
   // repaintAction is the hidden button the window clicks whenever its overlay must be rebuilt;
   // the table asks the save question before the window's data is discarded.
-  CountingWorkspace(TForm &window, const CountingControls &controls, DataTable &table, TButton *repaintAction);
+  CountingWorkspace(TForm &window, const CountingControls &controls, DataTable &table,
+                    TButton *repaintAction);
 
   // Open image: with marks present, ask first (Yes closes the row once a file is chosen); the
   // picture goes into Image2 and Image25 only when it could be read, otherwise the error is raised

@@ -7,13 +7,6 @@ MarkRect markCorners(std::int64_t x, std::int64_t y, std::int64_t size) {
   return {x - size, y - size, x + half, y + half};
 }
 
-MarkRect markPixels(std::int64_t x, std::int64_t y, std::int64_t size) {
-  const MarkRect corners = markCorners(x, y, size);
-  const std::int64_t before = size / 2;      // pen pixels left of (above) the outline
-  const std::int64_t after = (size - 1) / 2; // pen pixels right of (below) it
-  return {corners.left - before, corners.top - before, corners.right - 1 + after, corners.bottom - 1 + after};
-}
-
 MarkSizeChange markSizeFromText(const QString &text, int sizeInUse) {
   int value = 0;
   if (!TryStrToInt(text, value))

@@ -25,14 +25,6 @@ constexpr int kMarkSizeArrowMax = 100;
 // therefore not centred: it reaches s pixels up and left of the click and s div 2 down and right.
 MarkRect markCorners(std::int64_t x, std::int64_t y, std::int64_t size);
 
-// The pixels, both ends included, that a mark drawn with markCorners and a pen s pixels wide can
-// touch. The outline runs along the corners' box without its right and bottom edge (the canvas
-// excludes those), and a pen w pixels wide over a line at c covers c - w div 2 to
-// c + (w - 1) div 2. The brush only fills inside the outline, so it adds nothing. A rectangle
-// reaches all four sides (for s >= 4 the pen's round joins leave the outermost corner pixels
-// blank); an ellipse touches each side at its middle.
-MarkRect markPixels(std::int64_t x, std::int64_t y, std::int64_t size);
-
 // What a change of the size edit's text means for the marks.
 struct MarkSizeChange {
   // The size that the next count and the next repaint use.

@@ -11,7 +11,8 @@
 
 MarkStyle CountingWorkspace::markStyle() const {
   MarkStyle style;
-  style.shape = ui.RBEllipse->Checked() && !ui.RBRectangle->Checked() ? MarkShape::Ellipse : MarkShape::Rectangle;
+  style.shape =
+      ui.RBEllipse->Checked() && !ui.RBRectangle->Checked() ? MarkShape::Ellipse : MarkShape::Rectangle;
   style.color = ui.ColorDialog2->Color;
   style.size = markSize_;
   return style;

@@ -190,7 +190,7 @@ void TForm5::BitBtn1Click(TComponent *) {
   if (outcome == CalibrationOkOutcome::NotReady)
     return;
   if (outcome != CalibrationOkOutcome::Confirm) {
-    Application->MessageBox(calibrationOkMessage(outcome), "Morvane", MB_OK);
+    Application->MessageBox(calibrationOkMessage(outcome), Application->Title, MB_OK);
     return;
   }
   TForm &welcome = welcomeWindow();

@@ -3,8 +3,8 @@
 // the fly, clicks on the overlay at given points, scripted answers.
 #include "app/Inicio_Form6.h"
 #include "counting/SimpleCounter_Form7.h"
-#include "counting/marks.h"
 #include "support/app_fixture.h"
+#include "support/mark_pixels.h"
 #include "vcl/forms.h"
 #include <QDir>
 #include <QImage>

@@ -1,5 +1,5 @@
 // Mark geometry and the mark size edit's rule, as tables.
-#include "counting/marks.h"
+#include "support/mark_pixels.h"
 #include <climits>
 #include <gtest/gtest.h>
 #include <ostream>

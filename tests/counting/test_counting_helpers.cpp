@@ -1,0 +1,157 @@
+// The shared data table and workspace with each tool's options, on a small form: what sets the
+// simple counter, the grid counter and the area tool apart.
+#include "counting_form.h"
+#include "vcl/graphics.h"
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kToolButtons = "object BorrarListas: TButton\nend\nobject BorrarYRepintar: TButton\nend\n";
+
+DataTableOptions counterOptions(TForm &f) {
+  DataTableOptions o;
+  o.tool = Tool::Counter;
+  o.resetRepaint = f.findComponent<TButton>("BtnBorraImagenCirculos");
+  o.readRepaint = o.resetRepaint;
+  o.markListReset = f.findComponent<TButton>("BorrarListas");
+  return o;
+}
+DataTableOptions gridOptions(TForm &f) {
+  DataTableOptions o;
+  o.tool = Tool::Grid;
+  o.resetRepaint = f.findComponent<TButton>("BorrarYRepintar");
+  o.readSelectsNewRow = false;
+  return o;
+}
+DataTableOptions areaOptions(TForm &) {
+  DataTableOptions o;
+  o.tool = Tool::Area;
+  return o;
+}
+
+struct ToolCase {
+  const char *name;
+  DataTableOptions (*options)(TForm &);
+  // Clicks of BtnBorraImagenCirculos and BorrarYRepintar after a table reset, and after a read.
+  int clearsOnReset, repaintsOnReset, clearsOnRead, repaintsOnRead;
+  bool headersRewrittenByReset;
+  bool readSelectsNewRow;
+  bool marksEmptiedThroughButton;
+  const char *tag;
+};
+
+const ToolCase kTools[] = {
+    {"simple counter", counterOptions, 1, 0, 2, 0, false, true, true, "COUNTER"},
+    {"grid counter", gridOptions, 0, 1, 0, 1, false, false, false, "GRID"},
+    {"area tool", areaOptions, 0, 0, 0, 0, true, true, false, "AREA"},
+};
+
+class ToolHelpers : public CountingHelpers, public ::testing::WithParamInterface<ToolCase> {
+protected:
+  void SetUp() override {
+    CountingHelpers::SetUp();
+    build(GetParam().options, kToolButtons);
+    clears = &clicksOf(ui().BtnBorraImagenCirculos);
+    repaints = &clicksOf(form->findComponent<TButton>("BorrarYRepintar"));
+    listResets = &clicksOf(form->findComponent<TButton>("BorrarListas"));
+  }
+  int *clears = nullptr, *repaints = nullptr, *listResets = nullptr;
+};
+
+TEST_P(ToolHelpers, TableResetRebuildsTheOverlayOrTheHeadersAsTheToolDoes) {
+  const ToolCase &t = GetParam();
+  setRows({{"Data 1", "4", "a.tif"}, {"Data 2", "2", "b.tif"}});
+  ui().StringGrid1->setCells(1, 0, "edited");
+  ui().ListBox2->Items().Add("10");
+  ui().ListBox3->Items().Add("20");
+  ui().BtnBorrarData->Click();
+  EXPECT_EQ(*clears, t.clearsOnReset);
+  EXPECT_EQ(*repaints, t.repaintsOnReset);
+  EXPECT_EQ(ui().StringGrid1->RowCount(), 2);
+  EXPECT_EQ(row(1), QStringList({"Data 1", "", ""}));
+  EXPECT_EQ(ui().StringGrid1->Cells(1, 0), t.headersRewrittenByReset ? "Value" : "edited");
+  EXPECT_EQ(ui().LabelCell->Caption(), "Data 1");
+  EXPECT_EQ(ui().ListBox2->Items().Count(), 0);
+}
+
+TEST_P(ToolHelpers, ReadingAFileRepaintsAndSelectsAsTheToolDoes) {
+  const ToolCase &t = GetParam();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("slide.mvq");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(t.tag) + "\r\nSlide\r\nData 1\r\n5\r\na.tif\r\nData 2\r\n7\r\nb.tif\r\n");
+  file.close();
+  ui().StringGrid1->setRow(1);
+  ASSERT_TRUE(table->readDataFile(path));
+  EXPECT_EQ(*clears, t.clearsOnRead);
+  EXPECT_EQ(*repaints, t.repaintsOnRead);
+  EXPECT_EQ(ui().StringGrid1->RowCount(), 4);
+  EXPECT_EQ(ui().StringGrid1->Row(), t.readSelectsNewRow ? 3 : 1);
+  EXPECT_EQ(ui().LabelCell->Caption(), "Data 3");
+  EXPECT_TRUE(table->saved());
+}
+
+TEST_P(ToolHelpers, DeletingTheLastRowEmptiesTheMarksThroughTheToolsButtonOrDirectly) {
+  const ToolCase &t = GetParam();
+  setRows({{"Data 1", "4", "a.tif"}, {"Data 2", "2", "b.tif"}});
+  ui().ListBox2->Items().Add("10");
+  ui().ListBox3->Items().Add("20");
+  ui().DeleteRow1->Click();
+  EXPECT_EQ(*listResets, t.marksEmptiedThroughButton ? 1 : 0);
+  // A counted button does nothing else, so the marks stay exactly when the button was clicked.
+  EXPECT_EQ(ui().ListBox2->Items().Count(), t.marksEmptiedThroughButton ? 1 : 0);
+  EXPECT_EQ(*clears, 1);
+  EXPECT_EQ(ui().StringGrid1->RowCount(), 2);
+  EXPECT_FALSE(table->saved());
+}
+
+TEST_P(ToolHelpers, ATitleTypedIntoAnEmptyBufferStartsItWithTheToolsTag) {
+  ui().ListBox1->Items().Clear();
+  ui().EditTitle->setText("Slide B");
+  EXPECT_EQ(ui().ListBox1->Items().lines(), QStringList({GetParam().tag, "Slide B"}));
+}
+
+TEST_P(ToolHelpers, OpenFileAnsweredYesWithoutASaveStopsBeforeTheOpenDialog) {
+  setRows({{"Data 1", "4", "a.tif"}});
+  table->markUnsaved();
+  fake->messages.answers = {IDYES};
+  fake->dialogs.saveAnswers = {QString()}; // the save dialog is cancelled
+  user([&] { ui().ButtonAbrirLista->Click(); });
+  ASSERT_EQ(fake->messages.shown.size(), 1u);
+  EXPECT_EQ(fake->messages.shown[0].text, "This will delete data. Do you want to save?");
+  EXPECT_EQ(fake->messages.shown[0].caption, "Morvane");
+  EXPECT_TRUE(fake->dialogs.openRequests.empty());
+  EXPECT_EQ(row(1), QStringList({"Data 1", "4", "a.tif"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolHelpers, ::testing::ValuesIn(kTools), [](const auto &info) {
+  QString name = info.param.name;
+  return name.remove(' ').toStdString();
+});
+
+class Workspace : public CountingHelpers {};
+
+TEST_F(Workspace, AClearInsideTheMarginLeavesTheOverlaysEdgesAsTheyWere) {
+  struct Case {
+    OverlayClear part;
+    QRgb edge;
+  } cases[] = {{OverlayClear::Whole, 0xFFFFFF}, {OverlayClear::InsideMargin, 0x000000}};
+  for (const Case &c : cases) {
+    build(areaOptions);
+    TCanvas &canvas = ui().ImageCirculos->Canvas();
+    canvas.Brush.Color = clBlack;
+    canvas.Pen.Color = clBlack;
+    canvas.Rectangle(0, 0, 200, 100);
+    workspace->clearOverlay(c.part);
+    const QImage &img = ui().ImageCirculos->Picture().image();
+    EXPECT_EQ(img.pixel(0, 0) & 0xFFFFFF, c.edge);
+    EXPECT_EQ(img.pixel(1, 50) & 0xFFFFFF, c.edge);
+    EXPECT_EQ(img.pixel(199, 50) & 0xFFFFFF, c.edge);
+    EXPECT_EQ(img.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(img.pixel(198, 98) & 0xFFFFFF, 0xFFFFFFu);
+  }
+}
+
+} // namespace
