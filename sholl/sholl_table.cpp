@@ -53,7 +53,3 @@ ShollRowDeletion deleteLastShollRow(const QList<QStringList> &rows) {
   }
   return deletion;
 }
-
-QString dataSetLabel(int n) {
-  return QStringLiteral("Data ") + QString::number(n);
-}

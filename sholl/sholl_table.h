@@ -1,5 +1,6 @@
 #pragma once
 // The layout of the Sholl data table and the rules of its rows, over plain texts.
+#include "counting/datafile.h" // dataSetLabel, shared with the counting tools
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,3 @@ struct ShollRowDeletion {
   int currentDataSet = 1;
 };
 ShollRowDeletion deleteLastShollRow(const QList<QStringList> &rows);
-
-// "Data n", the label of data set n.
-QString dataSetLabel(int n);
