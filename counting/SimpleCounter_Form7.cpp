@@ -18,6 +18,7 @@ TForm7::TForm7(TComponent *AOwner)
   Panel1 = findComponent<TPanel>("Panel1");
   PanelCalibration = findComponent<TPanel>("PanelCalibration");
   BorrarListas = findComponent<TButton>("BorrarListas");
+  BtnCalibration = findComponent<TButton>("BtnCalibration");
   BtnPrint = findComponent<TButton>("BtnPrint");
   BtnExcel = findComponent<TButton>("BtnExcel");
   ImageUndo->Picture().LoadFromFile(":/images/undo.png");
@@ -27,7 +28,10 @@ TForm7::TForm7(TComponent *AOwner)
   table.readRepaint = BtnBorraImagenCirculos;
   table.markListReset = BorrarListas;
   Table = std::make_unique<DataTable>(*this, table);
-  Workspace = std::make_unique<CountingWorkspace>(*this, *this, *Table, BtnBorraImagenCirculos);
+  WorkspaceOptions workspace;
+  workspace.repaintAction = BtnBorraImagenCirculos;
+  workspace.markListReset = BorrarListas;
+  Workspace = std::make_unique<CountingWorkspace>(*this, *this, *Table, workspace);
   bindEvents();
   finishCreate();
 }
@@ -101,28 +105,7 @@ void TForm7::ImageCirculosMouseMove(TComponent *, TShiftState, int X, int Y) {
 }
 
 void TForm7::BtnClearClick(TComponent *) {
-  if (ListBox2->Items().Count() == 0) {
-    Workspace->tellNothingToClear();
-    return;
-  }
-  switch (Workspace->askToKeepRow()) {
-  case IDYES:
-    BtnDataUP->Click();
-    RBsaved->setChecked(false);
-    BtnBorraImagenCirculos->Click();
-    BorrarListas->Click();
-    break;
-  case IDNO:
-    Workspace->emptyLastRow();
-    BtnBorraImagenCirculos->Click();
-    BorrarListas->Click();
-    // The row's values are gone: the data changed and the statistics must follow.
-    RBsaved->setChecked(false);
-    BtnMean->Click();
-    break;
-  default:
-    break;
-  }
+  Workspace->clearRow();
 }
 
 void TForm7::BtnDataUPClick(TComponent *) {
@@ -130,7 +113,7 @@ void TForm7::BtnDataUPClick(TComponent *) {
 }
 
 void TForm7::BtnBorraImagenCirculosClick(TComponent *) {
-  Workspace->clearOverlay(OverlayClear::Whole);
+  Workspace->clearOverlay();
 }
 
 void TForm7::BorrarListasClick(TComponent *) {
@@ -147,19 +130,15 @@ void TForm7::BtnCalibrationClick(TComponent *) {
 }
 
 void TForm7::OpenTransformFormClick(TComponent *) {
-  if (!Form3)
-    return;
-  Form3->Show();
-  Form3->setLeft(Image2->Left() + Image2->Width());
-  Form3->setTop(Image2->Top());
+  Workspace->showTransformPalette();
 }
 
 void TForm7::BitBtn1Click(TComponent *) {
-  RBRectangle->setChecked(true);
+  Workspace->setMarkShape(MarkShape::Rectangle);
 }
 
 void TForm7::BitBtn2Click(TComponent *) {
-  RBEllipse->setChecked(true);
+  Workspace->setMarkShape(MarkShape::Ellipse);
 }
 
 void TForm7::Edit2Click(TComponent *) {

@@ -25,7 +25,7 @@ public:
   // The simple counter's own controls; the shared ones come with CountingControls.
   TImage *Image1, *Image6, *ImagePemdal, *ImageOrvel, *ImageUndo;
   TPanel *Panel1, *PanelCalibration;
-  TButton *BorrarListas, *BtnPrint, *BtnExcel;
+  TButton *BorrarListas, *BtnCalibration, *BtnPrint, *BtnExcel;
 
   void FormCreate(TComponent *Sender);
   void FormShow(TComponent *Sender);

@@ -68,7 +68,6 @@ CountingControls::CountingControls(TForm &w) {
   BtnAbrirData = w.findComponent<TButton>("BtnAbrirData");
   BtnDataUP = w.findComponent<TButton>("BtnDataUP");
   BtnBorraImagenCirculos = w.findComponent<TButton>("BtnBorraImagenCirculos");
-  BtnCalibration = w.findComponent<TButton>("BtnCalibration");
   BtnEscalado = w.findComponent<TButton>("BtnEscalado");
   BtnPantalla = w.findComponent<TButton>("BtnPantalla");
 }

@@ -57,5 +57,5 @@ struct CountingControls {
       *BtnNewList;
   // Hidden buttons that the windows' operations click.
   TButton *BtnMean, *BtnCellSize, *BtnBorrarData, *BtnDeleteList, *BtnAbrirData, *BtnDataUP,
-      *BtnBorraImagenCirculos, *BtnCalibration, *BtnEscalado, *BtnPantalla;
+      *BtnBorraImagenCirculos, *BtnEscalado, *BtnPantalla;
 };

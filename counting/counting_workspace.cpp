@@ -19,8 +19,8 @@ const QString kSaveQuestion = QStringLiteral("Data changed. Do you want to save?
 } // namespace
 
 CountingWorkspace::CountingWorkspace(TForm &window, const CountingControls &controls, DataTable &table,
-                                     TButton *repaintAction)
-    : window_(window), ui(controls), table_(table), repaintAction_(repaintAction),
+                                     const WorkspaceOptions &options)
+    : window_(window), ui(controls), table_(table), options_(options),
       markSize_(markSizeFromText(controls.Edit3->Text(), kDesignMarkSize).size) {}
 
 int CountingWorkspace::ask(const QString &text, int flags) {
@@ -45,7 +45,7 @@ void CountingWorkspace::openImage() {
   ui.Image2->Picture().Assign(loaded);
   ui.Image25->Picture().Assign(loaded);
   ui.PanelTransform->setVisible(path.contains("bmp", Qt::CaseSensitive));
-  repaintAction_->Click();
+  options_.repaintAction->Click();
   ui.EditImageFile->setVisible(true);
   ui.EditImageFile->setText(ExtractFileName(path));
   ui.LabelImageFile->setVisible(true);
@@ -98,34 +98,61 @@ void CountingWorkspace::nextRow() {
   ui.StringGrid1->setRowCount(ui.StringGrid1->RowCount() + 1);
 }
 
-void CountingWorkspace::clearOverlay(OverlayClear part) {
+void CountingWorkspace::clearOverlay() {
   TCanvas &canvas = ui.ImageCirculos->Canvas();
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clWhite;
   canvas.Brush.Color = clWhite;
   canvas.Brush.Style = bsSolid;
   const int w = ui.ImageCirculos->Width(), h = ui.ImageCirculos->Height();
-  if (part == OverlayClear::Whole)
+  if (options_.overlayClear == OverlayClear::Whole)
     canvas.Rectangle(0, 0, w, h);
   else
     canvas.Rectangle(2, 2, w - 1, h - 1);
   ui.ImageCirculos->Invalidate();
 }
 
-void CountingWorkspace::tellNothingToClear() {
-  ask("There is no data to clear", MB_OK);
+void CountingWorkspace::emptyMarkList() {
+  if (options_.markListReset) {
+    options_.markListReset->Click();
+    return;
+  }
+  ui.ListBox2->Items().Clear();
+  ui.ListBox3->Items().Clear();
 }
 
-int CountingWorkspace::askToKeepRow() {
-  return ask("This will delete the " + Trim(ui.LabelCell->Caption()) +
-                 " values. Do you want to keep them in the Data list?",
-             MB_YESNOCANCEL);
+void CountingWorkspace::clearRow() {
+  const bool somethingToClear =
+      options_.clearAsks == ClearAsks::WhenMarksPresent ? ui.ListBox2->Items().Count() > 0 : !table_.saved();
+  if (!somethingToClear) {
+    ask("There is no data to clear", MB_OK);
+    return;
+  }
+  const int answer = ask("This will delete the " + Trim(ui.LabelCell->Caption()) +
+                             " values. Do you want to keep them in the Data list?",
+                         MB_YESNOCANCEL);
+  if (answer == IDYES)
+    keepCurrentRow();
+  else if (answer == IDNO)
+    discardCurrentRow();
 }
 
-void CountingWorkspace::emptyLastRow() {
+void CountingWorkspace::keepCurrentRow() {
+  ui.BtnDataUP->Click();
+  table_.markUnsaved();
+  emptyMarkList();
+  options_.repaintAction->Click();
+}
+
+void CountingWorkspace::discardCurrentRow() {
   const int lastRow = ui.StringGrid1->RowCount() - 1;
   for (int col = 0; col < ui.StringGrid1->ColCount(); ++col)
     ui.StringGrid1->setCells(col, lastRow, QString());
+  emptyMarkList();
+  options_.repaintAction->Click();
+  // The row's values are gone: the data changed and the statistics must follow.
+  table_.markUnsaved();
+  ui.BtnMean->Click();
 }
 
 void CountingWorkspace::closeWindow() {
@@ -160,4 +187,12 @@ void CountingWorkspace::showImageArea(ImageAreaDisplay (*display)(const QString 
     ui.LabelUnits->setCaption(Form5->ComboBox1->Text());
     ui.LabelCuadrado->setCaption("2");
   }
+}
+
+void CountingWorkspace::showTransformPalette() {
+  if (!Form3)
+    return;
+  Form3->Show();
+  Form3->setLeft(ui.Image2->Left() + ui.Image2->Width());
+  Form3->setTop(ui.Image2->Top());
 }

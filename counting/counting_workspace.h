@@ -16,12 +16,25 @@ class TForm;
 // tool).
 enum class OverlayClear { Whole, InsideMargin };
 
+// When Clear asks its question: when the current data set has marks (simple counter), or while
+// data is unsaved (grid counter, area tool).
+enum class ClearAsks { WhenMarksPresent, WhenUnsaved };
+
+// What sets one tool's workspace apart; each window passes its own.
+struct WorkspaceOptions {
+  // The hidden button the window clicks whenever its overlay must be rebuilt.
+  TButton *repaintAction = nullptr;
+  // Empties the mark list (the simple counter's BorrarListas); without one the lists are emptied here.
+  TButton *markListReset = nullptr;
+  OverlayClear overlayClear = OverlayClear::Whole;
+  ClearAsks clearAsks = ClearAsks::WhenMarksPresent;
+};
+
 class CountingWorkspace {
 public:
-  // repaintAction is the hidden button the window clicks whenever its overlay must be rebuilt;
-  // the table asks the save question before the window's data is discarded.
+  // The table asks the save question before the window's data is discarded.
   CountingWorkspace(TForm &window, const CountingControls &controls, DataTable &table,
-                    TButton *repaintAction);
+                    const WorkspaceOptions &options);
 
   // Open image: with marks present, ask first (Yes closes the row once a file is chosen); the
   // picture goes into Image2 and Image25 only when it could be read, otherwise the error is raised
@@ -35,15 +48,21 @@ public:
   void recordPointer(int x, int y);
   // Closes the current row and opens an empty one after it; the overlay is not touched.
   void nextRow();
-  // Paints the overlay white (white is transparent). Its first use creates the overlay's bitmap
-  // at the overlay's size of that moment.
-  void clearOverlay(OverlayClear part);
-  // "There is no data to clear", told when a Clear finds nothing to clear.
-  void tellNothingToClear();
-  // Clear's question; the answer is IDYES, IDNO or IDCANCEL.
-  int askToKeepRow();
-  // Empties every cell of the last row, label included; the row stays.
-  void emptyLastRow();
+  // Paints the overlay white (white is transparent), whole or inside its margin as the tool
+  // does. Its first use creates the overlay's bitmap at the overlay's size of that moment.
+  void clearOverlay();
+  // Clear: asks whether the current data set's values stay in the table. Yes closes the row and
+  // starts the next, No empties the row's cells (the row stays); both empty the marks and rebuild
+  // the overlay, and the data is then unsaved. Nothing to clear is told, Cancel changes nothing.
+  void clearRow();
+  // Clear's Yes: the current data set is finished and the next begins; marks emptied, overlay
+  // rebuilt, data unsaved.
+  void keepCurrentRow();
+  // Clear's No: the current row's cells are emptied (the row stays), marks emptied, overlay
+  // rebuilt, data unsaved and the statistics recomputed.
+  void discardCurrentRow();
+  // Empties the mark list of the current data set.
+  void emptyMarkList();
 
   // Close: asks "Data changed. Do you want to save?" while data is unsaved; closes the brightness
   // and contrast and the transform windows, saves on Yes and hides the window. Cancel, or a Yes
@@ -73,13 +92,17 @@ public:
   void markSizeStepped();
   // Takes back the last count: its mark and one from the last row's Value.
   void undoLastCount();
+  // The shape buttons: the next mark and the next repaint take this shape.
+  void setMarkShape(MarkShape shape);
+  // "Transform image": the transform palette opens beside the picture.
+  void showTransformPalette();
 
 private:
   int ask(const QString &text, int flags);
   TForm &window_;
   const CountingControls &ui;
   DataTable &table_;
-  TButton *repaintAction_;
+  WorkspaceOptions options_;
   int markSize_;
   bool closing_ = false;
 };

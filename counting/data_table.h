@@ -25,6 +25,8 @@ struct DataTableOptions {
   bool readSelectsNewRow = true;
   // Clicked by "Delete the last row" to empty the mark list; without one the lists are emptied here.
   TButton *markListReset = nullptr;
+  // Clicked by "Delete the last row" after the marks are gone; without one the overlay is cleared.
+  TButton *deleteRowRepaint = nullptr;
 };
 
 class DataTable {

@@ -119,7 +119,10 @@ void DataTable::DeleteRow1Click(TComponent *) {
     options_.markListReset->Click();
   else
     emptyMarkList();
-  ui.BtnBorraImagenCirculos->Click();
+  if (options_.deleteRowRepaint)
+    options_.deleteRowRepaint->Click();
+  else
+    ui.BtnBorraImagenCirculos->Click();
   markUnsaved();
   ui.LabelCellNum->setCaption(deletion.LabelCellNum);
   ui.LabelCell->setCaption(deletion.LabelCell);

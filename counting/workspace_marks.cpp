@@ -44,7 +44,7 @@ void CountingWorkspace::markSizeTextChanged() {
 void CountingWorkspace::markSizeStepped() {
   if (ui.ListBox2->Items().Count() == 0)
     return;
-  repaintAction_->Click();
+  options_.repaintAction->Click();
   repaintMarks();
 }
 
@@ -62,10 +62,14 @@ void CountingWorkspace::undoLastCount() {
   ui.ListBox3->Items().Delete(ui.ListBox3->Items().Count() - 1);
   ui.StringGrid1->setCells(ValueColumn, lastRow, IntToStr(value - 1LL));
   ui.RBsaved->setChecked(false);
-  repaintAction_->Click();
+  options_.repaintAction->Click();
   if (ui.ListBox2->Items().Count() == 0)
     ui.PanelUndo->setVisible(false);
   else
     repaintMarks();
   ui.BtnMean->Click();
+}
+
+void CountingWorkspace::setMarkShape(MarkShape shape) {
+  (shape == MarkShape::Ellipse ? ui.RBEllipse : ui.RBRectangle)->setChecked(true);
 }

@@ -95,13 +95,16 @@ protected:
   }
 
   // Builds the helpers; `extra` adds the tool's own buttons (e.g. a repaint action) to the form.
-  void build(const std::function<DataTableOptions(TForm &)> &options, const QString &extra = QString()) {
+  void build(const std::function<DataTableOptions(TForm &)> &options, const QString &extra = QString(),
+             WorkspaceOptions workspaceOptions = WorkspaceOptions()) {
     form = std::make_unique<CountingForm>(extra);
     controls = std::make_unique<CountingControls>(static_cast<TForm &>(*form));
     table = std::make_unique<DataTable>(*controls, options(*form));
     table->bindEvents();
     ui().ButtonAbrirLista->OnClick = [this](TComponent *s) { table->ButtonAbrirListaClick22(s); };
-    workspace = std::make_unique<CountingWorkspace>(*form, *controls, *table, ui().BtnBorraImagenCirculos);
+    if (!workspaceOptions.repaintAction)
+      workspaceOptions.repaintAction = ui().BtnBorraImagenCirculos;
+    workspace = std::make_unique<CountingWorkspace>(*form, *controls, *table, workspaceOptions);
   }
   const CountingControls &ui() const { return *controls; }
 

@@ -139,18 +139,50 @@ TEST_F(Workspace, AClearInsideTheMarginLeavesTheOverlaysEdgesAsTheyWere) {
     QRgb edge;
   } cases[] = {{OverlayClear::Whole, 0xFFFFFF}, {OverlayClear::InsideMargin, 0x000000}};
   for (const Case &c : cases) {
-    build(areaOptions);
+    WorkspaceOptions options;
+    options.overlayClear = c.part;
+    build(areaOptions, QString(), options);
     TCanvas &canvas = ui().ImageCirculos->Canvas();
     canvas.Brush.Color = clBlack;
     canvas.Pen.Color = clBlack;
     canvas.Rectangle(0, 0, 200, 100);
-    workspace->clearOverlay(c.part);
+    workspace->clearOverlay();
     const QImage &img = ui().ImageCirculos->Picture().image();
     EXPECT_EQ(img.pixel(0, 0) & 0xFFFFFF, c.edge);
     EXPECT_EQ(img.pixel(1, 50) & 0xFFFFFF, c.edge);
     EXPECT_EQ(img.pixel(199, 50) & 0xFFFFFF, c.edge);
     EXPECT_EQ(img.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(img.pixel(198, 98) & 0xFFFFFF, 0xFFFFFFu);
+  }
+}
+
+TEST_F(Workspace, ClearAsksOnMarksOrOnUnsavedDataAsTheToolSays) {
+  struct Case {
+    ClearAsks rule;
+    bool marks, saved, asks;
+  } cases[] = {
+      {ClearAsks::WhenMarksPresent, true, true, true},
+      {ClearAsks::WhenMarksPresent, false, false, false},
+      {ClearAsks::WhenUnsaved, true, true, false},
+      {ClearAsks::WhenUnsaved, false, false, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.rule) << " marks " << c.marks << " saved " << c.saved);
+    WorkspaceOptions options;
+    options.clearAsks = c.rule;
+    build(areaOptions, QString(), options);
+    if (c.marks) {
+      ui().ListBox2->Items().Add("10");
+      ui().ListBox3->Items().Add("20");
+    }
+    ui().RBsaved->setChecked(c.saved);
+    fake->messages.shown.clear();
+    fake->messages.answers = {IDCANCEL};
+    workspace->clearRow();
+    ASSERT_EQ(fake->messages.shown.size(), 1u);
+    EXPECT_EQ(fake->messages.shown[0].text,
+              c.asks ? "This will delete the Data 1 values. Do you want to keep them in the Data list?"
+                     : "There is no data to clear");
   }
 }
 
