@@ -2,6 +2,7 @@
 #include "counting/counting_workspace.h"
 #include "counting/data_table.h"
 #include "counting/image_area.h"
+#include "counting/table_output.h"
 #include "frame/window_chrome.h"
 #include "imageprep/Transformaciones_Form3.h"
 #include <algorithm>
@@ -21,6 +22,8 @@ TForm7::TForm7(TComponent *AOwner)
   BtnCalibration = findComponent<TButton>("BtnCalibration");
   BtnPrint = findComponent<TButton>("BtnPrint");
   BtnExcel = findComponent<TButton>("BtnExcel");
+  RPrint = findComponent<TRichEdit>("RPrint");
+  PrintDialog1 = findComponent<TPrintDialog>("PrintDialog1");
   ImageUndo->Picture().LoadFromFile(":/images/undo.png");
   DataTableOptions table;
   table.tool = Tool::Counter;
@@ -63,6 +66,8 @@ void TForm7::bindEvents() {
   BtnEscalado->OnClick = [this](TComponent *s) { BtnEscaladoClick(s); };
   BtnPantalla->OnClick = [this](TComponent *s) { BtnPantallaClick(s); };
   ButtonAbrirLista->OnClick = [this](TComponent *s) { Table->ButtonAbrirListaClick2(s); };
+  BtnPrint->OnClick = [this](TComponent *s) { BtnPrintClick(s); };
+  BtnExcel->OnClick = [this](TComponent *s) { BtnExcelClick(s); };
   // The data table, its file, its pop-up menu and its statistics bind their own handlers.
   Table->bindEvents();
 }
@@ -169,6 +174,15 @@ void TForm7::BtnPantallaClick(TComponent *) {
   PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
   PanelDataCounter->setLeft(screenWidth - PanelDataCounter->Width() + 10);
   keepMarkControlsUncovered();
+}
+
+void TForm7::BtnPrintClick(TComponent *) {
+  PrintFileBuffer(*PrintDialog1, *RPrint,
+                  currentDataFileLines(Table->tool(), EditTitle->Text(), Table->dataRows()));
+}
+
+void TForm7::BtnExcelClick(TComponent *) {
+  ExportToExcel(*StringGrid1);
 }
 
 void TForm7::keepMarkControlsUncovered() {

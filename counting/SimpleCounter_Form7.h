@@ -26,6 +26,9 @@ public:
   TImage *Image1, *Image6, *ImagePemdal, *ImageOrvel, *ImageUndo;
   TPanel *Panel1, *PanelCalibration;
   TButton *BorrarListas, *BtnCalibration, *BtnPrint, *BtnExcel;
+  // Printing
+  TRichEdit *RPrint;
+  TPrintDialog *PrintDialog1;
 
   void FormCreate(TComponent *Sender);
   void FormShow(TComponent *Sender);
@@ -47,6 +50,8 @@ public:
   void ImageUndoClick(TComponent *Sender);
   void BtnEscaladoClick(TComponent *Sender);
   void BtnPantallaClick(TComponent *Sender);
+  void BtnPrintClick(TComponent *Sender);
+  void BtnExcelClick(TComponent *Sender);
 
   // Ending the program asks first while data is unsaved.
   bool queryEndProgram() override;

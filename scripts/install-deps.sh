@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2
+  libxlsxwriter-dev xdg-utils
+  poppler-utils python3-openpyxl
 )
 
 missing=()

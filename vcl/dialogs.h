@@ -38,10 +38,12 @@ public:
   bool setProperty(const QString &name, const DfmValue &value) override;
 };
 
-// The print dialog of the printed reports.
+// The print dialog of the printed reports: it sets up the program's printer (vcl/printers.h).
 class TPrintDialog : public TComponent {
   VCL_CLASS(TPrintDialog)
 public:
   using TComponent::TComponent;
+  // True when the user confirmed the dialog.
+  bool Execute();
   bool setProperty(const QString &name, const DfmValue &value) override;
 };

@@ -181,4 +181,7 @@ class TRichEdit : public TMemo {
   VCL_CLASS(TRichEdit)
 public:
   using TMemo::TMemo;
+  // Prints the lines in the edit's font on the program's printer, as a job named Caption, in the
+  // printer's orientation.
+  void Print(const QString &Caption);
 };

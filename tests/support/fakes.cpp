@@ -1,4 +1,5 @@
 #include "support/fakes.h"
+#include <QPrinter>
 
 int FakeMessageBoxes::show(const QString &text, const QString &caption, int flags) {
   shown.push_back({text, caption, flags});
@@ -52,12 +53,40 @@ bool FakeDialogs::choose(QColor &color) {
   return true;
 }
 
+bool FakePrinting::execute(QPrinter &printer) {
+  ++dialogsShown;
+  bool confirmed = false;
+  if (!dialogAnswers.empty()) {
+    confirmed = dialogAnswers.front();
+    dialogAnswers.pop_front();
+  }
+  if (confirmed && !pdfFile.isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfFile);
+  }
+  return confirmed;
+}
+
+void FakePrinting::print(const PrintedText &text, QPrinter &) {
+  printed.push_back(text);
+}
+
+bool FakeSpreadsheet::open(const QString &path) {
+  if (!available)
+    return false;
+  opened << path;
+  return true;
+}
+
 FakeSystem::FakeSystem() {
   setMessageBoxes(&messages);
   setFileDialogs(&dialogs);
   setColorDialogs(&dialogs);
   setScreenSeam(&screen);
   setClipboardSeam(&clipboard);
+  setPrintDialogs(&printing);
+  setPrinterSeam(&printing);
+  setSpreadsheetSeam(&spreadsheet);
 }
 
 FakeSystem::~FakeSystem() {
@@ -66,4 +95,7 @@ FakeSystem::~FakeSystem() {
   setColorDialogs(nullptr);
   setScreenSeam(nullptr);
   setClipboardSeam(nullptr);
+  setPrintDialogs(nullptr);
+  setPrinterSeam(nullptr);
+  setSpreadsheetSeam(nullptr);
 }

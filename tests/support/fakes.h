@@ -1,5 +1,6 @@
 #pragma once
 // Scripted stand-ins for the operating system's dialogs, message boxes and screen.
+#include "vcl/os/output_seams.h"
 #include "vcl/os/seams.h"
 #include <QStringList>
 #include <deque>
@@ -50,6 +51,27 @@ public:
   void setText(const QString &text) override { contents = text; }
 };
 
+// The print dialog and the printer. Dialogs answer in order (true confirms); with none left they
+// are cancelled. Jobs are recorded, not printed.
+class FakePrinting : public PrintDialogSeam, public PrinterSeam {
+public:
+  std::deque<bool> dialogAnswers;
+  int dialogsShown = 0;
+  // When set, a confirmed dialog chooses printing to this PDF file, as a user can.
+  QString pdfFile;
+  std::vector<PrintedText> printed;
+  bool execute(QPrinter &printer) override;
+  void print(const PrintedText &text, QPrinter &printer) override;
+};
+
+// The desktop's spreadsheet program: records the workbooks it opens; none when not available.
+class FakeSpreadsheet : public SpreadsheetSeam {
+public:
+  bool available = true;
+  QStringList opened;
+  bool open(const QString &path) override;
+};
+
 // Installs all fakes for the lifetime of a test and restores the real seams after.
 class FakeSystem {
 public:
@@ -59,4 +81,6 @@ public:
   FakeDialogs dialogs;
   FakeScreen screen;
   FakeClipboard clipboard;
+  FakePrinting printing;
+  FakeSpreadsheet spreadsheet;
 };

@@ -1,0 +1,189 @@
+// Print and Export to Excel of the simple counter, and the shared padded print, driven through the
+// window's buttons with the print dialog and the spreadsheet program scripted.
+#include "counting/table_output.h"
+#include "data_table_fixture.h"
+#include "output_checks.h"
+#include "vcl/os/output_seams.h"
+#include "vcl/printers.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+QString indented(const QString &line) {
+  return QString(10, ' ') + line;
+}
+
+class TableOutput : public DataTableWindow {
+protected:
+  void print() {
+    user([&] { f->BtnPrint->Click(); });
+  }
+  void exportTable() {
+    user([&] { f->BtnExcel->Click(); });
+  }
+  const PrintedText &lastJob() const { return fake->printing.printed.back(); }
+};
+
+TEST_F(TableOutput, PrintBeforeAnySavePrintsTheTagAndTheEmptyFirstRow) {
+  fake->printing.dialogAnswers = {true};
+  print();
+  ASSERT_EQ(fake->printing.printed.size(), 1u);
+  const PrintedText &job = lastJob();
+  EXPECT_EQ(job.jobTitle, "Data");
+  EXPECT_FALSE(job.landscape);
+  // What a save would write now: the tag, the empty title and row 1, its empty cells as "0".
+  EXPECT_EQ(job.lines, (QStringList{indented("Morvane_Data"), indented("COUNTER"), indented(""),
+                                    indented("0"), indented("0"), indented("0")}));
+  EXPECT_EQ(job.font.family(), "Tahoma");
+  EXPECT_EQ(job.font.pixelSize(), 11);
+  EXPECT_TRUE(f->RPrint->Lines().lines().isEmpty()) << "the buffer is emptied after printing";
+  EXPECT_TRUE(f->RBsaved->Checked());
+  EXPECT_EQ(f->ListBox1->Items().lines(), QStringList{"COUNTER"});
+}
+
+TEST_F(TableOutput, PrintShowsTheCurrentTableWithoutSaving) {
+  openPicture("print/cells.png");
+  count(3);
+  user([&] { f->BtnDataUP->Click(); });
+  count(2);
+  f->EditTitle->setText("Slide A");
+  f->RPrint->Lines().Add("left over from an earlier print");
+  const QStringList bufferBefore = f->ListBox1->Items().lines();
+
+  fake->printing.dialogAnswers = {true};
+  print();
+  ASSERT_EQ(fake->printing.printed.size(), 1u);
+  EXPECT_EQ(lastJob().lines, (QStringList{indented("Morvane_Data"), indented("COUNTER"), indented("Slide A"),
+                                          indented("Data 1"), indented("3"), indented("cells.png"),
+                                          indented("Data 2"), indented("2"), indented("cells.png")}));
+  EXPECT_FALSE(f->RBsaved->Checked()) << "printing saves nothing";
+  EXPECT_EQ(f->EditFile->Text(), "");
+  EXPECT_EQ(f->ListBox1->Items().lines(), bufferBefore);
+  EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
+}
+
+TEST_F(TableOutput, CancelledDialogsPrintNothing) {
+  f->RPrint->Lines().Add("kept");
+  fake->printing.dialogAnswers = {false};
+  print();
+  EXPECT_EQ(fake->printing.dialogsShown, 1);
+  EXPECT_TRUE(fake->printing.printed.empty());
+  EXPECT_EQ(f->RPrint->Lines().lines(), QStringList{"kept"})
+      << "the file-buffer print leaves its buffer alone";
+
+  fake->printing.dialogAnswers = {false};
+  user([&] { PrintTable(*f->PrintDialog1, *f->RPrint, *f->StringGrid1, "t", "f", {}); });
+  EXPECT_TRUE(fake->printing.printed.empty());
+  EXPECT_TRUE(f->RPrint->Lines().lines().isEmpty()) << "the padded print empties its buffer first";
+}
+
+TEST_F(TableOutput, PaddedPrintIsLandscapeMonospacedAndKeepsItsBuffer) {
+  setRows({{"Data 1", "12", "img.tif"}, {"Data 2", "7", "b.tif"}});
+  f->EditTitle->setText("Slide A");
+  fake->printing.dialogAnswers = {true};
+  user([&] {
+    PrintTable(*f->PrintDialog1, *f->RPrint, *f->StringGrid1, f->EditTitle->Text(), f->EditFile->Text(),
+               countMeansLines("9.5 ± 2.5", "2"));
+  });
+  ASSERT_EQ(fake->printing.printed.size(), 1u);
+  const PrintedText &job = lastJob();
+  EXPECT_EQ(job.jobTitle, "DATA");
+  EXPECT_TRUE(job.landscape);
+  EXPECT_TRUE(QFontInfo(job.font).fixedPitch()) << QFontInfo(job.font).family().toStdString();
+  EXPECT_EQ(job.lines.mid(0, 6), (QStringList{"Title: Slide A", "", " ", "     Data    Value    Image",
+                                              "   Data 1       12  img.tif", "   Data 2        7    b.tif"}));
+  EXPECT_EQ(job.lines.mid(6), (QStringList{"", "     Means", "     Mean: 9.5 ± 2.5", "     n: 2"}));
+  EXPECT_EQ(f->RPrint->Lines().lines(), job.lines) << "the buffer keeps the report until the next print";
+}
+
+// The real printer, set to a PDF file as the dialog's "print to file" does; the file read back.
+TEST_F(TableOutput, PrintsToAPdfFileThatHoldsTheLinesInAMonospacedFont) {
+  setPrinterSeam(nullptr);
+  const QString pdf = tempPath("print/report.pdf");
+  QDir().mkpath(QFileInfo(pdf).path());
+  QFile::remove(pdf);
+  fake->printing.pdfFile = pdf;
+
+  setRows({{"Data 1", "12", "img.tif"}, {"Data 2", "7", "b.tif"}});
+  f->EditTitle->setText("Slide A");
+  fake->printing.dialogAnswers = {true};
+  user([&] {
+    PrintTable(*f->PrintDialog1, *f->RPrint, *f->StringGrid1, f->EditTitle->Text(), "",
+               countMeansLines("x", "2"));
+  });
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
+  EXPECT_TRUE(text.contains("Title: Slide A")) << text.toStdString();
+  // The columns' blanks are there; their exact count on paper is the font's business.
+  EXPECT_TRUE(text.contains(QRegularExpression(" +Data 1 +12 +img\\.tif\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains("Mean: x")) << text.toStdString();
+  EXPECT_TRUE(runTool("pdffonts", {pdf}).contains("LiberationMono"))
+      << runTool("pdffonts", {pdf}).toStdString();
+  const QString info = runTool("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains("landscape") || info.contains("842 x 595") || info.contains("792 x 612"))
+      << info.toStdString();
+
+  // The simple counter's print of the same table, portrait.
+  QFile::remove(pdf);
+  fake->printing.dialogAnswers = {true};
+  print();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QString buffer = runTool("pdftotext", {"-layout", pdf, "-"});
+  for (const char *line : {"Morvane_Data", "COUNTER", "Slide A", "Data 2", "b.tif"})
+    EXPECT_TRUE(buffer.contains(line)) << line << " in\n" << buffer.toStdString();
+}
+
+TEST_F(TableOutput, ExportWritesEveryCellIntoANewWorkbookAndOpensIt) {
+  setRows({{"Data 1", "12", "cells.tif"}, {"Data 2", "", "b.tif"}, {"Data 3", "1.5", ""}});
+  exportTable();
+  ASSERT_EQ(fake->spreadsheet.opened.size(), 1);
+  const QString path = fake->spreadsheet.opened[0];
+  EXPECT_TRUE(path.endsWith(".xlsx"));
+  const SheetContents book = readWorkbook(path);
+  EXPECT_EQ(book.sheetNames, QStringList{"Data"});
+  EXPECT_EQ(book.maxRow, 4);
+  EXPECT_EQ(book.maxColumn, 3);
+  EXPECT_EQ(book.cells, (QList<SheetCell>{{1, 1, "s", "'Data'"},
+                                          {1, 2, "s", "'Value'"},
+                                          {1, 3, "s", "'Image'"},
+                                          {2, 1, "s", "'Data 1'"},
+                                          {2, 2, "n", "12"},
+                                          {2, 3, "s", "'cells.tif'"},
+                                          {3, 1, "s", "'Data 2'"},
+                                          {3, 3, "s", "'b.tif'"},
+                                          {4, 1, "s", "'Data 3'"},
+                                          {4, 2, "n", "1.5"}}));
+  EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
+
+  // A second export is a new workbook in a folder of its own; the first stays for its program.
+  exportTable();
+  ASSERT_EQ(fake->spreadsheet.opened.size(), 2);
+  EXPECT_NE(QFileInfo(fake->spreadsheet.opened[1]).path(), QFileInfo(path).path());
+  EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+TEST_F(TableOutput, WithoutASpreadsheetProgramOnlyTheMessageShowsAndNothingIsLeft) {
+  QTemporaryDir temp;
+  const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+  const QByteArray oldTemp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", temp.path().toLocal8Bit());
+  fake->spreadsheet.available = false;
+  setRows({{"Data 1", "12", "cells.tif"}});
+  exportTable();
+  if (hadTemp)
+    qputenv("TMPDIR", oldTemp);
+  else
+    qunsetenv("TMPDIR");
+
+  ASSERT_EQ(fake->messages.shown.size(), 1u);
+  EXPECT_EQ(fake->messages.shown[0].text, "Probablye Microsoft Excel is not installed");
+  EXPECT_EQ(fake->messages.shown[0].caption, "Morvane");
+  EXPECT_EQ(fake->messages.shown[0].flags, MB_OK | MB_ICONERROR);
+  EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  EXPECT_FALSE(f->RBsaved->Checked());
+}
+
+} // namespace
