@@ -44,6 +44,8 @@ TForm4::TForm4(TComponent *AOwner) : TForm(AOwner, "Data_Form4") {
   SaveDialog1 = findComponent<TSaveDialog>("SaveDialog1");
   OpenDialog1 = findComponent<TOpenDialog>("OpenDialog1");
   PrintDialog1 = findComponent<TPrintDialog>("PrintDialog1");
+  RichEdit1 = findComponent<TRichEdit>("RichEdit1");
+  Edit10 = findComponent<TEdit>("Edit10");
   PopupMenu1 = findComponent<TPopupMenu>("PopupMenu1");
   CopyCell1 = findComponent<TMenuItem>("CopyCell1");
   PasteCell1 = findComponent<TMenuItem>("PasteCell1");
@@ -85,6 +87,8 @@ void TForm4::bindEvents() {
   BtnCellSize->OnClick = [this](TComponent *s) { BtnCellSizeClick(s); };
   BtnMean->OnClick = [this](TComponent *s) { BtnMeanClick(s); };
   BtnCalibration->OnClick = [this](TComponent *s) { BtnCalibrationClick(s); };
+  BtnPrint->OnClick = [this](TComponent *s) { BtnPrintClick(s); };
+  Button2->OnClick = [this](TComponent *s) { Button2Click(s); };
   StringGrid1->OnMouseDown = [this](TComponent *s, TMouseButton b, TShiftState sh, int x, int y) {
     StringGrid1MouseDown(s, b, sh, x, y);
   };

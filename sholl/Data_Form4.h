@@ -39,6 +39,9 @@ public:
   TSaveDialog *SaveDialog1;
   TOpenDialog *OpenDialog1;
   TPrintDialog *PrintDialog1;
+  // The print buffer and the hidden edit its padding is built in.
+  TRichEdit *RichEdit1;
+  TEdit *Edit10;
   TPopupMenu *PopupMenu1;
   TMenuItem *CopyCell1, *PasteCell1, *DeleteCell1, *CopyRow1, *PasteRow1, *DeleteRow1;
 
@@ -65,6 +68,8 @@ public:
   void BtnCellSizeClick(TComponent *Sender);
   void BtnMeanClick(TComponent *Sender);
   void BtnCalibrationClick(TComponent *Sender);
+  void BtnPrintClick(TComponent *Sender);
+  void Button2Click(TComponent *Sender);
 
   // The table's pop-up menu.
   void StringGrid1MouseDown(TComponent *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

@@ -2,7 +2,7 @@
 // window's buttons with the print dialog and the spreadsheet program scripted.
 #include "counting/table_output.h"
 #include "data_table_fixture.h"
-#include "output_checks.h"
+#include "support/output_checks.h"
 #include "vcl/os/output_seams.h"
 #include "vcl/printers.h"
 #include <QDir>
