@@ -99,6 +99,7 @@ void TForm6::BitBtn1Click(TComponent *) {
   Form4 = new TForm4(Application);
   // The pair drives each other, whatever pair is launched later.
   Form4->setShollWindow(Form1);
+  Form1->setDataWindow(Form4);
   Form4->Show();
   Form1->Show();
 }

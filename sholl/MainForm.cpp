@@ -1,7 +1,275 @@
 #include "sholl/MainForm.h"
+#include "app/frame/window_chrome.h"
+#include "counting/mark_painter.h"
+#include "imageprep/Calibration_Form5.h"
+#include "imageprep/calibration_values.h"
+#include "sholl/circle_overlay.h"
+#include "sholl/circles.h"
+#include "vcl/sysutils.h"
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm") {
+TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm"), circleCount_(7), markSize_(kDesignMarkSize) {
+  takeComponents();
+  ImageUnDo->Picture().LoadFromFile(":/images/undo.png");
+  ImageMoveCirculo->Picture().LoadFromFile(":/images/move_circles.png");
+  ImageArrows->Picture().LoadFromFile(":/images/nudge_keys.png");
+  circleCount_ = circleCountFromText(CircleNum->Text()).value_or(circleCount_);
+  markSize_ = markSizeFromText(Edit3->Text(), kDesignMarkSize).size;
+  bindEvents();
   finishCreate();
+}
+
+TForm1::~TForm1() {
+  forgetWindow();
+}
+
+void TForm1::takeComponents() {
+  Image1 = findComponent<TImage>("Image1");
+  Image2 = findComponent<TImage>("Image2");
+  Image6 = findComponent<TImage>("Image6");
+  Image25 = findComponent<TImage>("Image25");
+  ImageCirculos = findComponent<TImage>("ImageCirculos");
+  ImageMoveCirculo = findComponent<TImage>("ImageMoveCirculo");
+  ImageUnDo = findComponent<TImage>("ImageUnDo");
+  ImageArrows = findComponent<TImage>("ImageArrows");
+  LabelMorvane = findComponent<TLabel>("LabelMorvane");
+  LabelCabecera = findComponent<TLabel>("LabelCabecera");
+  LabelImageFile = findComponent<TLabel>("LabelImageFile");
+  LabelCell = findComponent<TLabel>("LabelCell");
+  Panel10 = findComponent<TPanel>("Panel10");
+  PanelTransform = findComponent<TPanel>("PanelTransform");
+  PanelPrincipal = findComponent<TPanel>("PanelPrincipal");
+  PanelLineEdition = findComponent<TPanel>("PanelLineEdition");
+  PanelFix = findComponent<TPanel>("PanelFix");
+  PanelArrows = findComponent<TPanel>("PanelArrows");
+  PanelUndo = findComponent<TPanel>("PanelUndo");
+  PanelLabel = findComponent<TPanel>("PanelLabel");
+  PanelClose = findComponent<TPanel>("PanelClose");
+  PanelAbajo = findComponent<TPanel>("PanelAbajo");
+  Panel1 = findComponent<TPanel>("Panel1");
+  CircleNum = findComponent<TEdit>("CircleNum");
+  PenSize = findComponent<TEdit>("PenSize");
+  Edit6 = findComponent<TEdit>("Edit6");
+  EditImageFile = findComponent<TEdit>("EditImageFile");
+  UpDown1 = findComponent<TUpDown>("UpDown1");
+  UpDown2 = findComponent<TUpDown>("UpDown2");
+  ColorDialog1 = findComponent<TColorDialog>("ColorDialog1");
+  BtnCircles = findComponent<TBitBtn>("BtnCircles");
+  BtnFix = findComponent<TBitBtn>("BtnFix");
+  BtnAbrir = findComponent<TButton>("BtnAbrir");
+  OpenTransformForm = findComponent<TButton>("OpenTransformForm");
+  BtnData = findComponent<TButton>("BtnData");
+  ButtonClose = findComponent<TButton>("ButtonClose");
+  BtnClear = findComponent<TButton>("BtnClear");
+  OpenDialog2 = findComponent<TOpenDialog>("OpenDialog2");
+  MainMenu1 = findComponent<TMainMenu>("MainMenu1");
+  Edit2 = findComponent<TEdit>("Edit2");
+  Edit3 = findComponent<TEdit>("Edit3");
+  UpDown3 = findComponent<TUpDown>("UpDown3");
+  BitBtn1 = findComponent<TBitBtn>("BitBtn1");
+  BitBtn2 = findComponent<TBitBtn>("BitBtn2");
+  ColorDialog2 = findComponent<TColorDialog>("ColorDialog2");
+  RBSholl = findComponent<TRadioButton>("RBSholl");
+  RBCounter = findComponent<TRadioButton>("RBCounter");
+  RBF4A = findComponent<TRadioButton>("RBF4A");
+  RBRectangle = findComponent<TRadioButton>("RBRectangle");
+  RBEllipse = findComponent<TRadioButton>("RBEllipse");
+  LabelX = findComponent<TLabel>("LabelX");
+  LabelY = findComponent<TLabel>("LabelY");
+  LabelCellNum = findComponent<TLabel>("LabelCellNum");
+  for (int band = 1; band <= int(BandCounters.size()); ++band)
+    BandCounters[size_t(band - 1)] = findComponent<TEdit>("Edit1" + IntToStr(band));
+  ListBox1 = findComponent<TListBox>("ListBox1");
+  ListBox2 = findComponent<TListBox>("ListBox2");
+  ListBox3 = findComponent<TListBox>("ListBox3");
+  BtnBorraImagenCirculos = findComponent<TButton>("BtnBorraImagenCirculos");
+  BtnRestaurarCirculos = findComponent<TButton>("BtnRestaurarCirculos");
+  BtnCalibration = findComponent<TButton>("BtnCalibration");
+  BtnDataUP = findComponent<TButton>("BtnDataUP");
+  BorrarListas = findComponent<TButton>("BorrarListas");
+  BtnEscalado = findComponent<TButton>("BtnEscalado");
+  BtnPantalla = findComponent<TButton>("BtnPantalla");
+}
+
+void TForm1::bindEvents() {
+  OnCreate = [this](TComponent *s) { FormCreate(s); };
+  OnShow = [this](TComponent *s) { FormShow(s); };
+  OnCloseQuery = [this](TComponent *s, bool &c) { FormCloseQuery(s, c); };
+  OnKeyDown = [this](TComponent *s, int &k, TShiftState sh) { FormKeyDown(s, k, sh); };
+  OnMouseMove = [this](TComponent *s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
+  ImageCirculos->OnMouseMove = [this](TComponent *s, TShiftState sh, int x, int y) {
+    ImageCirculosMouseMove(s, sh, x, y);
+  };
+  ImageCirculos->OnClick = [this](TComponent *s) { ImageCirculosClick(s); };
+  BtnFix->OnClick = [this](TComponent *s) { BtnFixClick(s); };
+  BtnCircles->OnClick = [this](TComponent *s) { BtnCirclesClick(s); };
+  UpDown1->OnClick = [this](TComponent *s, TUDBtnType b) { UpDown1Click(s, b); };
+  UpDown2->OnClick = [this](TComponent *s, TUDBtnType b) { UpDown2Click(s, b); };
+  CircleNum->OnChange = [this](TComponent *s) { CircleNumChange(s); };
+  CircleNum->OnExit = [this](TComponent *s) { CircleNumExit(s); };
+  Edit6->OnClick = [this](TComponent *s) { Edit6Click(s); };
+  Edit6->OnChange = [this](TComponent *s) { Edit6Change(s); };
+  BtnBorraImagenCirculos->OnClick = [this](TComponent *s) { BtnBorraImagenCirculosClick(s); };
+  BtnRestaurarCirculos->OnClick = [this](TComponent *s) { BtnRestaurarCirculosClick(s); };
+  BtnCalibration->OnClick = [this](TComponent *s) { BtnCalibrationClick(s); };
+  BtnEscalado->OnClick = [this](TComponent *s) { BtnEscaladoClick(s); };
+  BtnPantalla->OnClick = [this](TComponent *s) { BtnPantallaClick(s); };
+  ImageUnDo->OnClick = [this](TComponent *s) { ImageUnDoClick(s); };
+  BtnDataUP->OnClick = [this](TComponent *s) { BtnDataUPClick(s); };
+  BorrarListas->OnClick = [this](TComponent *s) { BorrarListasClick(s); };
+  BtnClear->OnClick = [this](TComponent *s) { BtnClearClick(s); };
+  BitBtn1->OnClick = [this](TComponent *s) { BitBtn1Click(s); };
+  BitBtn2->OnClick = [this](TComponent *s) { BitBtn2Click(s); };
+  Edit2->OnClick = [this](TComponent *s) { Edit2Click(s); };
+  Edit3->OnChange = [this](TComponent *s) { Edit3Change(s); };
+  UpDown3->OnClick = [this](TComponent *s, TUDBtnType b) { UpDown3Click(s, b); };
+  BtnAbrir->OnClick = [this](TComponent *s) { BtnAbrirClick(s); };
+  BtnData->OnClick = [this](TComponent *s) { BtnDataClick(s); };
+  BtnData->OnMouseEnter = [this](TComponent *s) { BtnDataMouseEnter(s); };
+  ButtonClose->OnClick = [this](TComponent *s) { ButtonCloseClick(s); };
+}
+
+int TForm1::ask(const QString &text, int flags) {
+  return Application->MessageBox(text, "Morvane", flags);
+}
+
+void TForm1::FormCreate(TComponent *) {
+  BtnEscalado->Click();
+  BtnPantalla->Click();
+}
+
+void TForm1::BtnEscaladoClick(TComponent *) {
+  fitWindowToScreen(*this, FittedWindow::Sholl);
+}
+
+void TForm1::BtnPantallaClick(TComponent *) {
+  smallScreenButtonFonts(*this);
+  const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
+  RBSholl->setChecked(true);
+  Image1->BringToFront();
+  Image1->setWidth(screenWidth);
+  LabelCabecera->BringToFront();
+  LabelMorvane->BringToFront();
+  PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
+  BtnData->setLeft(screenWidth - BtnData->Width() + 20);
+  BtnBorraImagenCirculos->Click();
+  BtnRestaurarCirculos->Click();
+  PanelAbajo->setTop(Image6->Top() + Image6->Height());
+  PanelAbajo->setHeight(screenHeight - Image6->Top() - Image6->Height());
+}
+
+// ---- Line design and modes ----
+
+void TForm1::BtnBorraImagenCirculosClick(TComponent *) {
+  clearCircleOverlay(ImageCirculos->Canvas(), ImageCirculos->Width(), ImageCirculos->Height());
+  ImageCirculos->Invalidate();
+}
+
+void TForm1::BtnRestaurarCirculosClick(TComponent *) {
+  BtnBorraImagenCirculos->Click();
+  const CircleDesign design{circleCount_, StrToInt(PenSize->Text()), ColorDialog1->Color};
+  drawCircles(ImageCirculos->Canvas(), ImageCirculos->Width(), ImageCirculos->Height(), design);
+  ImageCirculos->Transparent = true;
+  ImageCirculos->Invalidate();
+}
+
+void TForm1::BtnCalibrationClick(TComponent *) {
+  if (!Form5 || !CalibrationLineDrawn())
+    return;
+  // Read first: texts that are not numbers stop here, before anything is drawn.
+  const QStringList radii = calibratedRadiusTexts(Form5->Edit1->Text(), Form5->EditHipotenuse->Text());
+  BtnBorraImagenCirculos->Click();
+  RBSholl->setChecked(true);
+  const CircleDesign design{kCalibratedCircles, StrToInt(PenSize->Text()), ColorDialog1->Color};
+  drawCalibratedPattern(ImageCirculos->Canvas(), ImageCirculos->Width(), ImageCirculos->Height(), design,
+                        radii, Form5->ComboBox1->Text());
+  ImageCirculos->Transparent = true;
+  ImageCirculos->Invalidate();
+}
+
+void TForm1::UpDown1Click(TComponent *, TUDBtnType) {
+  if (RBSholl->Checked())
+    BtnRestaurarCirculos->Click();
+}
+
+void TForm1::UpDown2Click(TComponent *, TUDBtnType) {
+  if (RBSholl->Checked())
+    BtnRestaurarCirculos->Click();
+}
+
+void TForm1::CircleNumChange(TComponent *) {
+  // The edit keeps its last valid number: a text that is not 1 to 9 goes back to it. An emptied
+  // edit is left alone while the user retypes; the circles keep the number in use.
+  if (const auto count = circleCountFromText(CircleNum->Text()))
+    circleCount_ = *count;
+  else if (!CircleNum->Text().isEmpty())
+    CircleNum->setText(IntToStr(circleCount_));
+}
+
+void TForm1::CircleNumExit(TComponent *) {
+  if (CircleNum->Text().isEmpty())
+    CircleNum->setText(IntToStr(circleCount_));
+}
+
+void TForm1::Edit6Click(TComponent *) {
+  if (!ColorDialog1->Execute())
+    return;
+  Edit6->setText("");
+  Edit6->setColor(ColorDialog1->Color);
+  if (RBSholl->Checked())
+    BtnRestaurarCirculos->Click();
+}
+
+void TForm1::Edit6Change(TComponent *) {
+  // A swatch, never a text.
+  if (!Edit6->Text().isEmpty())
+    Edit6->setText("");
+}
+
+void TForm1::BtnFixClick(TComponent *) {
+  PanelLineEdition->Hide();
+  if (RBSholl->Checked()) {
+    ImageMoveCirculo->Hide();
+    BtnCircles->Show();
+  }
+  RBCounter->setChecked(true);
+  PanelFix->Hide();
+  RBRectangle->setChecked(true);
+  PanelLabel->Show();
+  PanelArrows->Hide();
+}
+
+void TForm1::BtnCirclesClick(TComponent *) {
+  if (ListBox2->Items().Count() > 0) {
+    if (ask("This finalizes the values of " + Trim(LabelCell->Caption()) + ". Do you want to continue?",
+            MB_YESNO) != IDYES)
+      return;
+    BtnDataUP->Click();
+  }
+  returnToPlacement();
+}
+
+void TForm1::returnToPlacement() {
+  PanelLineEdition->Show();
+  ImageMoveCirculo->Show();
+  BtnCircles->Hide();
+  PanelFix->Show();
+  RBSholl->setChecked(true);
+  PanelLabel->Hide();
+  PanelArrows->Show();
+  PanelUndo->Hide();
+  BtnRestaurarCirculos->Click();
+}
+
+void TForm1::resetToPlacement(bool clearFirst) {
+  PanelFix->Show();
+  RBSholl->setChecked(true);
+  PanelLabel->Hide();
+  if (clearFirst)
+    BtnBorraImagenCirculos->Click();
+  BtnRestaurarCirculos->Click();
+  BtnCircles->Hide();
+  ImageMoveCirculo->Show();
+  PanelLineEdition->Show();
 }

@@ -102,12 +102,28 @@ private:
   TControl *control_;
 };
 
+static const char kControlProperty[] = "vclControl";
+
+TControl *controlOfWidget(const QWidget *widget) {
+  if (!widget)
+    return nullptr;
+  return static_cast<TControl *>(widget->property(kControlProperty).value<void *>());
+}
+
+TWinControl *windowedControlOf(const QWidget *widget) {
+  for (const QWidget *w = widget; w; w = w->parentWidget())
+    if (TControl *c = controlOfWidget(w); c && c->isWindowed())
+      return dynamic_cast<TWinControl *>(c);
+  return nullptr;
+}
+
 TControl::TControl(TComponent *AOwner, QWidget *widget) : TComponent(AOwner), widget_(widget) {
   font_.onChanged = [this] {
     fontSet_ = true;
     applyFont();
   };
   if (widget_) {
+    widget_->setProperty(kControlProperty, QVariant::fromValue<void *>(this));
     widget_->installEventFilter(new MouseFilter(this));
     widget_->setMouseTracking(true);
   }
@@ -117,8 +133,10 @@ TControl::~TControl() {
   destroyComponents();
   if (parent_)
     parent_->removeControl(this);
-  if (widget_)
+  if (widget_) {
+    widget_->setProperty(kControlProperty, QVariant());
     delete widget_.data();
+  }
 }
 
 void TControl::setName(const QString &name) {
@@ -265,11 +283,25 @@ void TControl::SendToBack() {
   parent_->restack();
 }
 
+static const QWidget *clientAreaOf(const TControl *control) {
+  if (auto *w = dynamic_cast<const TWinControl *>(control))
+    return w->clientWidget();
+  return control->widget();
+}
+
 QPoint TControl::ScreenToClient(const QPoint &p) const {
-  return widget_ ? widget_->mapFromGlobal(p) : p;
+  const QWidget *area = clientAreaOf(this);
+  return area ? area->mapFromGlobal(p) : p;
 }
 QPoint TControl::ClientToScreen(const QPoint &p) const {
-  return widget_ ? widget_->mapToGlobal(p) : p;
+  const QWidget *area = clientAreaOf(this);
+  return area ? area->mapToGlobal(p) : p;
+}
+
+int TControl::Perform(int Msg, int WParam, long long) {
+  if (Msg == WM_SYSCOMMAND && WParam == SC_DRAGMOVE)
+    runMoveLoop(*this);
+  return 0;
 }
 
 void TControl::mouseDown(TMouseButton button, TShiftState shift, int x, int y) {

@@ -39,6 +39,37 @@ enum TCursor {
 };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// The few window messages the windows filter or send.
+constexpr int WM_KEYDOWN = 0x0100;
+constexpr int WM_SYSCOMMAND = 0x0112;
+constexpr int WM_LBUTTONDOWN = 0x0201;
+constexpr int WM_RBUTTONDOWN = 0x0204;
+// The system command of a move as by a window's title bar, started by the mouse.
+constexpr int SC_DRAGMOVE = 0xF012;
+
+// A message as the application's message handler sees it: its number, the windowed control that
+// receives it (a press on a graphic control is received by the control's windowed parent) and the
+// pointer's screen position at the time of the message.
+struct TMsg {
+  int message = 0;
+  TWinControl *hwnd = nullptr;
+  QPoint pt;
+};
+
+// Virtual-key codes of the keys the windows look at; letters and digits are their capitals.
+constexpr int VK_BACK = 0x08;
+constexpr int VK_TAB = 0x09;
+constexpr int VK_RETURN = 0x0D;
+constexpr int VK_ESCAPE = 0x1B;
+constexpr int VK_SPACE = 0x20;
+constexpr int VK_LEFT = 0x25;
+constexpr int VK_UP = 0x26;
+constexpr int VK_RIGHT = 0x27;
+constexpr int VK_DOWN = 0x28;
+constexpr int VK_DELETE = 0x2E;
+// The virtual-key code of a Qt key, 0 for keys without one here.
+int virtualKeyOf(int qtKey);
+
 // Qt's mouse buttons and modifiers in the classic terms.
 TMouseButton mouseButtonOf(Qt::MouseButton button);
 TShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
@@ -108,8 +139,13 @@ public:
   virtual bool clicksOnRelease() const { return true; }
   // Whether the control's own widget should not see the mouse events (images, panels).
   virtual bool consumesMouse() const { return false; }
+  // For a windowed control, client points are those of the area that holds its children (below a
+  // form's menu bar).
   QPoint ScreenToClient(const QPoint &p) const;
   QPoint ClientToScreen(const QPoint &p) const;
+  // Sends a message to the control. WM_SYSCOMMAND with SC_DRAGMOVE runs the move loop
+  // (runMoveLoop) and returns when the left button is released; other messages do nothing.
+  int Perform(int Msg, int WParam, long long LParam);
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -180,6 +216,21 @@ public:
   using TControl::TControl;
   bool isWindowed() const override { return false; }
 };
+
+// The control that owns a widget, or nullptr.
+TControl *controlOfWidget(const QWidget *widget);
+// The windowed control that receives the mouse at a widget: the widget's own control when it is
+// windowed, else the nearest windowed control that holds it.
+TWinControl *windowedControlOf(const QWidget *widget);
+
+// The modal move loop: the control follows the pointer, keeping the offset at which it was grabbed,
+// until the left button is released; Esc puts it back where it started. Mouse and key input
+// reaches nothing else meanwhile. Returns false when Esc ended it.
+bool runMoveLoop(TControl &control);
+// Runs once a move loop listens to the pointer, before it waits (tests post the pointer's path).
+void setMoveLoopObserver(std::function<void(TControl &)> observer);
+// Releases the mouse capture that a control holds, so that a move loop gets the pointer.
+void ReleaseCapture();
 
 // Integer scaling with rounding half away from zero, as MulDiv.
 int MulDiv(int number, int numerator, int denominator);

@@ -5,6 +5,8 @@
 #include "vcl/register.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -72,7 +74,52 @@ TForm::TForm(TComponent *AOwner, const QString &resourceName)
   TControl::setVisible(false);
 }
 
+// Hands the keys typed in a form to the form's OnKeyDown before its focused control sees them.
+class KeyPreviewFilter : public QObject {
+public:
+  explicit KeyPreviewFilter(TForm *form) : form_(form) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !form_->OnKeyDown)
+      return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    QWidget *window = form_->widget();
+    if (widget->window() != window)
+      return false;
+    // Only the first delivery: a key the focused widget leaves goes on to its parents.
+    QWidget *focus = window->focusWidget();
+    if (focus ? widget != focus : widget != window)
+      return false;
+    auto *ke = static_cast<QKeyEvent *>(event);
+    int key = virtualKeyOf(ke->key());
+    if (key == 0)
+      return false;
+    vclGuard([&] { form_->OnKeyDown(form_, key, shiftStateOf(ke->modifiers(), Qt::NoButton)); });
+    return key == 0;
+  }
+
+private:
+  TForm *form_;
+};
+
+void TForm::setKeyPreview(bool preview) {
+  if (preview == KeyPreview())
+    return;
+  if (preview) {
+    keyPreview_ = std::make_unique<KeyPreviewFilter>(this);
+    qApp->installEventFilter(keyPreview_.get());
+  } else {
+    keyPreview_.reset();
+  }
+}
+
+TWinControl *TForm::ActiveControl() const {
+  QWidget *focus = form_->focusWidget();
+  TWinControl *control = windowedControlOf(focus);
+  return control == this ? nullptr : control;
+}
+
 TForm::~TForm() {
+  keyPreview_.reset();
   form_->detach();
   form_->hide();
 }
@@ -254,7 +301,7 @@ bool TForm::setProperty(const QString &name, const DfmValue &value) {
     return true;
   }
   if (is("KeyPreview")) {
-    KeyPreview = value.isTrue();
+    setKeyPreview(value.isTrue());
     return true;
   }
   if (is("BorderStyle") || is("BorderIcons") || is("OldCreateOrder") || is("PixelsPerInch") ||
@@ -266,14 +313,43 @@ bool TForm::setProperty(const QString &name, const DfmValue &value) {
 
 // ---- TApplication ----
 
+// Offers every press of a mouse button to the application's OnMessage before it is delivered.
+class MessageFilter : public QObject {
+public:
+  explicit MessageFilter(TApplication *app) : app_(app) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || !app_->OnMessage)
+      return false;
+    auto *me = static_cast<QMouseEvent *>(event);
+    if (me->button() != Qt::LeftButton && me->button() != Qt::RightButton)
+      return false;
+    TMsg msg;
+    msg.message = me->button() == Qt::LeftButton ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
+    msg.hwnd = windowedControlOf(static_cast<QWidget *>(watched));
+    msg.pt = me->globalPosition().toPoint();
+    bool handled = false;
+    // A copy: the handler may install another one.
+    const TMessageEvent handler = app_->OnMessage;
+    vclGuard([&] { handler(msg, handled); });
+    return handled;
+  }
+
+private:
+  TApplication *app_;
+};
+
 TApplication::TApplication() : TComponent(nullptr) {
   Application = this;
   installFontSubstitutes();
-  if (qApp)
+  if (qApp) {
     qApp->setQuitOnLastWindowClosed(false);
+    messageFilter_ = std::make_unique<MessageFilter>(this);
+    qApp->installEventFilter(messageFilter_.get());
+  }
 }
 
 TApplication::~TApplication() {
+  OnMessage = nullptr;
   // Every window goes with the application object, without further questions.
   while (ComponentCount() > 0)
     delete Components(ComponentCount() - 1);

@@ -3,6 +3,7 @@
 #include "vcl/controls.h"
 #include <QMenuBar>
 #include <QWidget>
+#include <memory>
 
 class TMainMenu;
 
@@ -18,6 +19,9 @@ enum TPosition {
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 using TCloseEvent = std::function<void(TComponent *Sender, TCloseAction &Action)>;
 using TCloseQueryEvent = std::function<void(TComponent *Sender, bool &CanClose)>;
+// The application-wide message handler: runs for a message before it is delivered; setting
+// Handled stops its delivery.
+using TMessageEvent = std::function<void(TMsg &Msg, bool &Handled)>;
 
 class FormWidget;
 
@@ -44,8 +48,12 @@ public:
   void setWindowState(TWindowState state);
   TMainMenu *Menu() const { return menu_; }
   void setMenu(TMainMenu *menu);
-  // Sees every key before the focused control.
-  bool KeyPreview = false;
+  // Sees every key before the focused control: OnKeyDown runs first with the virtual-key code, and
+  // the key still reaches the control unless the handler set it to 0.
+  bool KeyPreview() const { return keyPreview_ != nullptr; }
+  void setKeyPreview(bool preview);
+  // The windowed control of this form that has the keyboard focus, or nullptr.
+  TWinControl *ActiveControl() const;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
@@ -77,6 +85,7 @@ private:
   bool designVisible_ = false;
   bool loading_ = true;
   bool placed_ = false;
+  std::unique_ptr<QObject> keyPreview_;
 };
 
 class TApplication : public TComponent {
@@ -103,8 +112,11 @@ public:
   void ProcessMessages();
   // A message box titled as given, without an owner window.
   int MessageBox(const QString &text, const QString &caption, int flags);
+  // Sees the presses of the mouse buttons (WM_LBUTTONDOWN, WM_RBUTTONDOWN) of every window.
+  TMessageEvent OnMessage;
 
 private:
+  std::unique_ptr<QObject> messageFilter_;
   TForm *mainForm_ = nullptr;
   bool terminated_ = false;
   bool running_ = false;

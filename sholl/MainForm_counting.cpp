@@ -1,0 +1,187 @@
+// The Sholl window's counting: each click on the overlay in counting mode counts in its distance band
+// into the current data set's row of the data window, with its mark; undo, the next data set and
+// Clear. The mark style controls are here too.
+#include "counting/mark_painter.h"
+#include "sholl/MainForm.h"
+#include "sholl/bands.h"
+#include "vcl/grids.h"
+#include "vcl/sysutils.h"
+
+namespace {
+
+constexpr int kLabelColumn = 0;
+constexpr int kTotalColumn = 8;
+constexpr int kImageColumn = 9;
+
+} // namespace
+
+int TForm1::bandCount(int band) const {
+  return StrToInt(BandCounters[size_t(band - 1)]->Text());
+}
+
+int TForm1::bandTotal() const {
+  int total = 0;
+  for (int band = 1; band <= kBandCount; ++band)
+    total += bandCount(band);
+  return total;
+}
+
+void TForm1::ImageCirculosClick(TComponent *) {
+  if (!RBCounter->Checked())
+    return;
+  DataWindow.markUnsaved();
+  PanelUndo->Show();
+  const OverlayCentre centre = overlayCentre(ImageCirculos->Width(), ImageCirculos->Height());
+  const int x = StrToInt(LabelX->Caption()), y = StrToInt(LabelY->Caption());
+  const int band = bandOfClick(centre.x, centre.y, x, y);
+  const int n = StrToInt(LabelCellNum->Caption());
+
+  TStringGrid *table = DataWindow.table();
+  if (table) {
+    // The table grows to the current data set's row when needed and never shrinks under a click.
+    if (table->RowCount() < n + 1)
+      table->setRowCount(n + 1);
+    table->setCells(kLabelColumn, n, Trim(LabelCell->Caption()));
+    table->setCells(kImageColumn, n, EditImageFile->Text());
+    table->setRow(n);
+  }
+  if (band == 0) {
+    ask("Click is out of range of circles.", MB_OK);
+    return;
+  }
+  TEdit *counter = BandCounters[size_t(band - 1)];
+  counter->setText(IntToStr(bandCount(band) + 1LL));
+  ListBox1->Items().Add(QLatin1String(bandCounterName(band)));
+  if (table) {
+    table->setCells(band, n, counter->Text());
+    table->setCells(kTotalColumn, n, IntToStr(bandTotal()));
+  }
+  DataWindow.click("BtnMean");
+  ListBox2->Items().Add(LabelX->Caption());
+  ListBox3->Items().Add(LabelY->Caption());
+  const MarkStyle style = markStyle();
+  TCanvas &canvas = ImageCirculos->Canvas();
+  prepareMarkPen(canvas, style);
+  drawMark(canvas, x, y, style);
+  ImageCirculos->Invalidate();
+}
+
+void TForm1::ImageUnDoClick(TComponent *) {
+  const int history = ListBox1->Items().Count();
+  if (history == 0)
+    return;
+  const int band = bandOfCounterName(ListBox1->Items().Strings(history - 1).toLatin1().constData());
+  const int n = StrToInt(LabelCellNum->Caption());
+  BtnBorraImagenCirculos->Click();
+  if (ListBox2->Items().Count() > 0) {
+    ListBox2->Items().Delete(ListBox2->Items().Count() - 1);
+    ListBox3->Items().Delete(ListBox3->Items().Count() - 1);
+  }
+  if (band > 0) {
+    TEdit *counter = BandCounters[size_t(band - 1)];
+    counter->setText(IntToStr(bandCount(band) - 1LL));
+    // The counts belong to the current data set: its row, whatever follows it in the table.
+    if (TStringGrid *table = DataWindow.table(); table && table->RowCount() > n) {
+      table->setCells(band, n, counter->Text());
+      table->setCells(kTotalColumn, n, IntToStr(bandTotal()));
+    }
+  }
+  DataWindow.markUnsaved();
+  DataWindow.click("BtnMean");
+  if (bandTotal() == 0)
+    PanelUndo->Hide();
+  ListBox1->Items().Delete(history - 1);
+  BtnRestaurarCirculos->Click();
+  repaintMarks();
+}
+
+void TForm1::BtnDataUPClick(TComponent *) {
+  const long long next = StrToInt(LabelCellNum->Caption()) + 1LL;
+  LabelCell->setCaption("Data " + IntToStr(next));
+  LabelCellNum->setCaption(IntToStr(next));
+  BorrarListas->Click();
+}
+
+void TForm1::BorrarListasClick(TComponent *) {
+  ListBox1->Items().Clear();
+  ListBox2->Items().Clear();
+  ListBox3->Items().Clear();
+  for (TEdit *counter : BandCounters)
+    counter->setText("0");
+}
+
+void TForm1::BtnClearClick(TComponent *) {
+  if (DataWindow.saved()) {
+    ask("There is no data to clear", MB_OK);
+    return;
+  }
+  const int answer = ask("This will delete the " + Trim(LabelCell->Caption()) +
+                             " values. Do you want to keep them in the Data list?",
+                         MB_YESNOCANCEL);
+  if (answer == IDYES) {
+    BtnDataUP->Click();
+  } else if (answer == IDNO) {
+    // Only the current data set's row is emptied, and only when it exists: a finished row before
+    // it is never touched.
+    const int n = StrToInt(LabelCellNum->Caption());
+    if (TStringGrid *table = DataWindow.table(); table && table->RowCount() > n) {
+      for (int col = 0; col < table->ColCount(); ++col)
+        table->setCells(col, n, QString());
+      DataWindow.markUnsaved();
+      DataWindow.click("BtnMean");
+    }
+  } else {
+    return;
+  }
+  resetToPlacement(true);
+  BorrarListas->Click();
+}
+
+// ---- Marks ----
+
+MarkStyle TForm1::markStyle() const {
+  MarkStyle style;
+  style.shape = RBEllipse->Checked() && !RBRectangle->Checked() ? MarkShape::Ellipse : MarkShape::Rectangle;
+  style.color = ColorDialog2->Color;
+  style.size = markSize_;
+  return style;
+}
+
+void TForm1::repaintMarks() {
+  RepaintMarks(ImageCirculos->Canvas(), ListBox2->Items(), ListBox3->Items(), markStyle());
+  ImageCirculos->Invalidate();
+}
+
+void TForm1::BitBtn1Click(TComponent *) {
+  RBRectangle->setChecked(true);
+}
+
+void TForm1::BitBtn2Click(TComponent *) {
+  RBEllipse->setChecked(true);
+}
+
+void TForm1::Edit2Click(TComponent *) {
+  if (!ColorDialog2->Execute())
+    return;
+  Edit2->setColor(ColorDialog2->Color);
+  if (ListBox2->Items().Count() == 0)
+    return;
+  BtnRestaurarCirculos->Click();
+  repaintMarks();
+}
+
+void TForm1::Edit3Change(TComponent *) {
+  const MarkSizeChange change = markSizeFromText(Edit3->Text(), markSize_);
+  markSize_ = change.size;
+  if (!change.limited)
+    return;
+  Edit3->setText("1");
+  ask("Limited size", MB_OK);
+}
+
+void TForm1::UpDown3Click(TComponent *, TUDBtnType) {
+  if (ListBox2->Items().Count() == 0)
+    return;
+  BtnRestaurarCirculos->Click();
+  repaintMarks();
+}

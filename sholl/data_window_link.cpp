@@ -1,0 +1,43 @@
+#include "sholl/data_window_link.h"
+#include "vcl/grids.h"
+#include "vcl/stdctrls.h"
+
+template <class T> T *DataWindowLink::find(const char *name) const {
+  if (!window_)
+    return nullptr;
+  return dynamic_cast<T *>(window_->FindComponent(QLatin1String(name)));
+}
+
+TStringGrid *DataWindowLink::table() const {
+  return find<TStringGrid>("StringGrid1");
+}
+
+bool DataWindowLink::saved() const {
+  auto *flag = find<TRadioButton>("RBsaved");
+  return !flag || flag->Checked();
+}
+
+void DataWindowLink::markUnsaved() const {
+  if (auto *flag = find<TRadioButton>("RBsaved"))
+    flag->setChecked(false);
+}
+
+void DataWindowLink::click(const char *button) const {
+  if (auto *b = find<TButton>(button))
+    b->Click();
+}
+
+void DataWindowLink::show() const {
+  if (window_)
+    window_->Show();
+}
+
+void DataWindowLink::setFocus() const {
+  if (window_)
+    window_->SetFocus();
+}
+
+void DataWindowLink::close() const {
+  if (window_)
+    window_->Close();
+}
