@@ -14,6 +14,8 @@ TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm"), circleCount_(7),
   ImageUnDo->Picture().LoadFromFile(":/images/undo.png");
   ImageMoveCirculo->Picture().LoadFromFile(":/images/move_circles.png");
   ImageArrows->Picture().LoadFromFile(":/images/nudge_keys.png");
+  Image1->Picture().LoadFromFile(":/images/banner.png");
+  paintImageFrame();
   circleCount_ = circleCountFromText(CircleNum->Text()).value_or(circleCount_);
   markSize_ = markSizeFromText(Edit3->Text(), kDesignMarkSize).size;
   bindEvents();
@@ -22,6 +24,17 @@ TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm"), circleCount_(7),
 
 TForm1::~TForm1() {
   forgetWindow();
+}
+
+void TForm1::paintImageFrame() {
+  // A thin grey frame around the image area, so that the area shows before an image is opened;
+  // white inside, as the image is drawn with its white transparent.
+  TCanvas &canvas = Image6->Canvas();
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = TColor(0xA0A0A0);
+  canvas.Brush.Color = clWhite;
+  canvas.Brush.Style = bsSolid;
+  canvas.Rectangle(0, 0, Image6->Width(), Image6->Height());
 }
 
 void TForm1::takeComponents() {

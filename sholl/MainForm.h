@@ -98,6 +98,7 @@ public:
 private:
   void bindEvents();
   void takeComponents();
+  void paintImageFrame();
   // The title bar's close runs the Close button.
   void FormCloseQuery(TComponent *Sender, bool &CanClose);
   // Back to placement mode after a data set ended (the circles drawn afresh, marks gone).

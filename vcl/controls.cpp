@@ -73,6 +73,13 @@ public:
     case QEvent::MouseMove: {
       auto *me = static_cast<QMouseEvent *>(event);
       QPoint p = me->position().toPoint();
+      // A form sees the pointer only over its own background: a move over one of its controls (also
+      // one the control leaves unhandled, such as a button's) is that control's.
+      if (auto *w = dynamic_cast<TWinControl *>(control_); w && w->clientWidget() != w->widget()) {
+        p = w->clientWidget()->mapFrom(w->widget(), p);
+        if (w->ControlAtPos(p))
+          return false;
+      }
       vclGuard([&] { control_->mouseMove(shiftStateOf(me->modifiers(), me->buttons()), p.x(), p.y()); });
       return control_->consumesMouse();
     }

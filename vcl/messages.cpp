@@ -43,8 +43,10 @@ std::function<void(TControl &)> &moveLoopObserver() {
   return observer;
 }
 
-// Sees every input event of the program while the loop runs; only events on their way to a widget
-// are taken, so that the windows' own bookkeeping of the pointer stays right.
+// Sees every input event of the program while the loop runs. The pointer is followed from the
+// events the windows receive (a press taken by the loop leaves the window no widget to hand the
+// moves to) and from those on their way to a widget; only the latter are stopped, so that the
+// windows' own bookkeeping of the pointer stays right.
 class MoveLoopFilter : public QObject {
 public:
   MoveLoopFilter(TControl &control, QEventLoop &loop)
@@ -53,27 +55,28 @@ public:
   bool ended = false;
 
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (!watched->isWidgetType())
+    const bool toWidget = watched->isWidgetType();
+    if (!toWidget && !watched->isWindowType())
       return false;
     switch (event->type()) {
     case QEvent::MouseMove:
       follow(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-      return true;
+      return toWidget;
     case QEvent::MouseButtonRelease: {
       auto *me = static_cast<QMouseEvent *>(event);
       if (me->button() == Qt::LeftButton) {
         follow(me->globalPosition().toPoint());
         end();
       }
-      return true;
+      return toWidget;
     }
     case QEvent::KeyPress:
-      if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+      if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && !ended) {
         cancelled = true;
         control_.SetBounds(start_.x(), start_.y(), control_.Width(), control_.Height());
         end();
       }
-      return true;
+      return toWidget;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyRelease:
@@ -84,7 +87,7 @@ public:
     case QEvent::HoverLeave:
     case QEvent::HoverMove:
     case QEvent::Wheel:
-      return true;
+      return toWidget;
     default:
       return false;
     }
