@@ -1,6 +1,6 @@
 #include "sholl/MainForm.h"
-#include "app/frame/window_chrome.h"
 #include "counting/mark_painter.h"
+#include "frame/window_chrome.h"
 #include "imageprep/Calibration_Form5.h"
 #include "imageprep/calibration_values.h"
 #include "sholl/circle_overlay.h"

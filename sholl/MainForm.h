@@ -3,7 +3,7 @@
 // user drags the circles onto the cell body and sets their number, width and colour; in counting
 // mode every click on the overlay counts in the band of the circle it lies nearest, into the current
 // row of the data window created with this window.
-#include "app/frame/tool_window.h"
+#include "frame/tool_window.h"
 #include "sholl/data_window_link.h"
 #include "vcl/comctrls.h"
 #include "vcl/dialogs.h"

@@ -1,6 +1,6 @@
 // The Sholl window's show step and the placing of the circles: the drag with its red handle, the
 // nudge keys and what the pointer's movement does.
-#include "app/frame/window_chrome.h"
+#include "frame/window_chrome.h"
 #include "sholl/MainForm.h"
 #include "sholl/circles.h"
 #include "vcl/sysutils.h"
