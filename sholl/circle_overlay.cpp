@@ -41,8 +41,13 @@ void clearCircleOverlay(TCanvas &canvas, int width, int height) {
 void drawCircles(TCanvas &canvas, int width, int height, const CircleDesign &design) {
   const OverlayCentre c = overlayCentre(width, height);
   setCirclePen(canvas, design);
+  // The circles are drawn on an overlay just painted white, and no pen reaches into the next
+  // circle inside (at most 10 pixels wide against 40 apart): their white fills would change no
+  // pixel, so only the outlines are drawn.
+  canvas.Brush.Style = bsClear;
   if (design.count >= 1 && design.count <= kMostCircles)
     drawRings(canvas, c, design.count);
+  canvas.Brush.Style = bsSolid;
   drawCross(canvas, c);
 }
 

@@ -18,9 +18,9 @@ struct CircleDesign {
 // Paints the whole overlay white, circles and marks included.
 void clearCircleOverlay(TCanvas &canvas, int width, int height);
 
-// The circles count, count - 1, ..., 1 around the overlay's centre, outermost first, each filled
-// white so that only its outline shows, then the centre cross; a count outside 1 to 9 draws only the
-// cross. Leaves the pen and a solid white brush set.
+// The circles count, count - 1, ..., 1 around the overlay's centre, outermost first, as outlines
+// over an overlay that was just painted white, then the centre cross; a count outside 1 to 9 draws
+// only the cross. Leaves the pen and a solid white brush set.
 void drawCircles(TCanvas &canvas, int width, int height, const CircleDesign &design);
 
 // The calibrated pattern: seven circles whatever the count, a black disc at the centre under the

@@ -68,7 +68,7 @@ TEST_F(ShollWindowOps, OpeningAnImageOverMarksAsksFirst) {
 }
 
 TEST_F(ShollWindowOps, AnUnreadableFileChangesNothing) {
-  const QString path = tempPath("img/broken.tif");
+  const QString path = tempPath("broken.tif");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("not a picture");
