@@ -60,6 +60,8 @@ TForm::TForm(TComponent *AOwner, const QString &resourceName)
   registerStandardComponents();
   client_ = new QWidget(form_);
   client_->setObjectName("client");
+  // The pointer over the form's own background reaches the form's OnMouseMove.
+  client_->setMouseTracking(true);
   form_->setAttribute(Qt::WA_QuitOnClose, false);
   setColor(clBtnFace);
   Font().setName("Tahoma");
