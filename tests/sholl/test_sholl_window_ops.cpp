@@ -97,6 +97,22 @@ TEST_F(ShollWindowOps, TheDataButtonShowsTheDataWindowAndTheOverlayHidesIt) {
   EXPECT_FALSE(f->RBF4A->Checked());
 }
 
+TEST_F(ShollWindowOps, ThePointerOverTheBackgroundClosesTheDataWindowButNotOverTheDataButton) {
+  auto moveOver = [](QWidget *w, QPoint at) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  f->BtnData->Click();
+  ASSERT_TRUE(data->Visible());
+  // A button leaves the move to its parents: it still belongs to the button, not the background.
+  moveOver(f->BtnData->widget(), QPoint(10, 10));
+  EXPECT_TRUE(data->Visible());
+  moveOver(f->clientWidget(), QPoint(1000, 400));
+  EXPECT_FALSE(data->Visible());
+  EXPECT_FALSE(f->RBF4A->Checked());
+}
+
 TEST_F(ShollWindowOps, CloseWithNothingUnsavedHidesTheWindows) {
   Form2->Show();
   Form3->Show();
