@@ -34,6 +34,7 @@ TEST_F(DataFile, SaveWritesTheExampleExactlyAndLeavesTheTableAsItWas) {
   ASSERT_EQ(fake->dialogs.saveRequests.size(), 1u);
   EXPECT_EQ(fake->dialogs.saveRequests[0].fileName, "Slide A") << "the title is proposed as the name";
   EXPECT_EQ(fake->dialogs.saveRequests[0].defaultExt, "mvq");
+  EXPECT_TRUE(fake->dialogs.saveRequests[0].overwritePrompt) << "the dialog asks before replacing a file";
   EXPECT_TRUE(f->RBsaved->Checked());
   EXPECT_TRUE(f->EditFile->Visible());
   EXPECT_EQ(f->EditFile->Text(), path + ".mvq");

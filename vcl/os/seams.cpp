@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -128,6 +129,8 @@ public:
   }
 };
 
+QString lastFolder;
+
 // "Text|*.txt;*.log|All|*.*" becomes Qt's "Text (*.txt *.log);;All (*)".
 QString qtFilter(const QString &filter, int index, QString &selected) {
   QStringList parts = filter.split('|');
@@ -147,33 +150,18 @@ QString qtFilter(const QString &filter, int index, QString &selected) {
 
 class QtFileDialogs : public FileDialogSeam {
 public:
-  bool open(const FileDialogRequest &r, QString &fileName) override {
-    QString selected;
-    QString filter = qtFilter(r.filter, r.filterIndex, selected);
-    QString name = QFileDialog::getOpenFileName(nullptr, r.title.isEmpty() ? "Open" : r.title, startPath(r),
-                                                filter, &selected, QFileDialog::DontUseNativeDialog);
-    if (name.isEmpty())
-      return false;
-    fileName = name;
-    return true;
-  }
-  bool save(const FileDialogRequest &r, QString &fileName) override {
-    QString selected;
-    QString filter = qtFilter(r.filter, r.filterIndex, selected);
-    QString name =
-        QFileDialog::getSaveFileName(nullptr, r.title.isEmpty() ? "Save As" : r.title, startPath(r), filter,
-                                     &selected, QFileDialog::DontUseNativeDialog);
-    if (name.isEmpty())
-      return false;
-    fileName = name;
-    return true;
-  }
+  bool open(const FileDialogRequest &r, QString &fileName) override { return run(r, false, fileName); }
+  bool save(const FileDialogRequest &r, QString &fileName) override { return run(r, true, fileName); }
 
 private:
-  static QString startPath(const FileDialogRequest &r) {
-    if (!r.fileName.isEmpty())
-      return r.fileName;
-    return r.initialDir;
+  static bool run(const FileDialogRequest &r, bool save, QString &fileName) {
+    QFileDialog dialog;
+    configureFileDialog(dialog, r, save);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+      return false;
+    fileName = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(fileName).absolutePath();
+    return true;
   }
 };
 
@@ -201,6 +189,47 @@ public:
   QString text() override { return QGuiApplication::clipboard()->text(); }
   void setText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
 };
+
+} // namespace
+
+QString lastFileDialogFolder() {
+  return lastFolder;
+}
+
+void configureFileDialog(QFileDialog &dialog, const FileDialogRequest &r, bool save) {
+  QString selected;
+  const QString filter = qtFilter(r.filter, r.filterIndex, selected);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setWindowTitle(r.title.isEmpty() ? (save ? "Save As" : "Open") : r.title);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setNameFilter(filter);
+  if (!selected.isEmpty())
+    dialog.selectNameFilter(selected);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // A typed name that does not exist reaches the program, which reports it, unless the file must exist.
+  dialog.setFileMode(save || !r.fileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The extension is added before the dialog looks for an existing file, so "slide" asks before
+  // it replaces "slide.mvq".
+  QString ext = r.defaultExt.startsWith('.') ? r.defaultExt.mid(1) : r.defaultExt;
+  dialog.setDefaultSuffix(ext);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(save && r.overwritePrompt));
+  // The dialog opens where the name given points, else in its starting folder, else where the
+  // user last chose a file.
+  const QFileInfo given(r.fileName);
+  QString folder;
+  if (!r.fileName.isEmpty() && r.fileName.contains('/'))
+    folder = given.absolutePath();
+  else if (!r.initialDir.isEmpty())
+    folder = r.initialDir;
+  else
+    folder = lastFolder;
+  if (!folder.isEmpty())
+    dialog.setDirectory(folder);
+  if (!r.fileName.isEmpty())
+    dialog.selectFile(given.fileName());
+}
+
+namespace {
 
 QtMessageBoxes realMessages;
 QtFileDialogs realFiles;
