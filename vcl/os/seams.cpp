@@ -50,6 +50,8 @@ public:
     box.setObjectName("MessageBox");
     box.setWindowTitle(caption);
     box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     auto *layout = new QVBoxLayout(&box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto *row = new QHBoxLayout;
