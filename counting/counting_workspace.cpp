@@ -1,4 +1,5 @@
 #include "counting/counting_workspace.h"
+#include "counting/cell_editing.h"
 #include "counting/data_table.h"
 #include "counting/datafile.h"
 #include "imageprep/BrilloContraste.h"
@@ -11,6 +12,7 @@
 #include "vcl/grids.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
+#include <limits>
 
 namespace {
 
@@ -59,6 +61,9 @@ void CountingWorkspace::countClick() {
   const int n = StrToInt(ui.LabelCellNum->Caption());
   const int x = StrToInt(ui.LabelX->Caption());
   const int y = StrToInt(ui.LabelY->Caption());
+  // The Value cell holds an int: a count past its largest value cannot be written or read back.
+  if (value == std::numeric_limits<int>::max())
+    throw EConvertError(notAnIntegerMessage(IntToStr(value + 1LL)));
 
   ui.RBsaved->setChecked(false);
   ui.StringGrid1->setCells(ValueColumn, lastRow, IntToStr(value + 1LL));

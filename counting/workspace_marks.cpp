@@ -1,4 +1,5 @@
 // The mark controls of the counting workspace: style, colour, size and the undo of the last count.
+#include "counting/cell_editing.h"
 #include "counting/counting_workspace.h"
 #include "counting/datafile.h"
 #include "vcl/comctrls.h"
@@ -8,6 +9,7 @@
 #include "vcl/grids.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
+#include <limits>
 
 MarkStyle CountingWorkspace::markStyle() const {
   MarkStyle style;
@@ -58,6 +60,8 @@ void CountingWorkspace::undoLastCount() {
   // Read first, so that a Value that is not a whole number changes nothing.
   const int lastRow = ui.StringGrid1->RowCount() - 1;
   const int value = StrToInt(ui.StringGrid1->Cells(ValueColumn, lastRow));
+  if (value == std::numeric_limits<int>::min())
+    throw EConvertError(notAnIntegerMessage(IntToStr(value - 1LL)));
   ui.ListBox2->Items().Delete(marks - 1);
   ui.ListBox3->Items().Delete(ui.ListBox3->Items().Count() - 1);
   ui.StringGrid1->setCells(ValueColumn, lastRow, IntToStr(value - 1LL));

@@ -14,12 +14,13 @@ struct ScreenRow {
 };
 
 // The known screens, checked in this order. The Sholl window keeps 80 on 1024 x 600, where
-// the calibration window and the counting tools go down to 75; the welcome window only
-// shrinks on 800 x 600.
+// the calibration window and the counting tools go down to 75; the welcome window, wider than
+// 1024 pixels at its design size, shrinks with the calibration window on the narrow screens and
+// to 70 on 800 x 600.
 constexpr std::array<ScreenRow, 4> kScreens{{
-    {1024, 768, 80, 80, 0},
-    {1024, 600, 75, 80, 0},
-    {1024, 480, 60, 60, 0},
+    {1024, 768, 80, 80, 80},
+    {1024, 600, 75, 80, 75},
+    {1024, 480, 60, 60, 60},
     {800, 600, 60, 60, 70},
 }};
 

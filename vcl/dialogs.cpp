@@ -9,6 +9,8 @@ FileDialogRequest TOpenDialog::request() const {
   r.defaultExt = DefaultExt;
   r.initialDir = InitialDir;
   r.fileName = FileName;
+  r.overwritePrompt = OverwritePrompt;
+  r.fileMustExist = FileMustExist;
   return r;
 }
 
@@ -24,7 +26,8 @@ bool TSaveDialog::Execute() {
   QString chosen;
   if (!fileDialogs().save(request(), chosen))
     return false;
-  // The default extension is added to a name typed without one.
+  // The dialog itself adds the default extension before it checks for an existing file; this
+  // only completes a name handed back without one.
   QString ext = DefaultExt.startsWith('.') ? DefaultExt.mid(1) : DefaultExt;
   if (!ext.isEmpty()) {
     QString base = chosen.section('/', -1);
@@ -48,9 +51,10 @@ bool TOpenDialog::setProperty(const QString &name, const DfmValue &value) {
     InitialDir = value.text;
   else if (propertyIs(name, "Title"))
     Title = value.text;
-  else if (propertyIs(name, "Options"))
-    return true;
-  else
+  else if (propertyIs(name, "Options")) {
+    OverwritePrompt = value.items.contains("ofOverwritePrompt");
+    FileMustExist = value.items.contains("ofFileMustExist");
+  } else
     return TComponent::setProperty(name, value);
   return true;
 }

@@ -16,6 +16,9 @@ public:
   QString DefaultExt;
   QString InitialDir;
   QString Title;
+  // The ofOverwritePrompt and ofFileMustExist options.
+  bool OverwritePrompt = false;
+  bool FileMustExist = false;
   bool setProperty(const QString &name, const DfmValue &value) override;
 
 protected:

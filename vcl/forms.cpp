@@ -375,7 +375,9 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
   terminated_ = true;
-  QCoreApplication::quit();
+  // Only the event loops end here. Qt's quit() would first close every window itself, and each
+  // window's close runs its own questions again (the main form has already asked them all).
+  QCoreApplication::exit(0);
 }
 
 void TApplication::ShowException(const std::exception &e) {

@@ -1,6 +1,7 @@
 #include "vcl/graphics.h"
 #include "vcl/exception.h"
 #include "vcl/sysutils.h"
+#include "vcl/tiff_reader.h"
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -208,12 +209,31 @@ void TPicture::LoadFromFile(const QString &path) {
   }
   if (!QFileInfo(path).isFile())
     throw EFOpenError(QString("Cannot open file \"%1\". No such file or directory").arg(path));
+  auto cannotRead = [&](const QString &why) {
+    return EInvalidGraphic(QString("Cannot read the picture \"%1\": %2").arg(ExtractFileName(path), why));
+  };
+  if (kind == Tiff) {
+    // Deep gray, CMYK and deep colour come through libtiff; Qt's reader refuses them or cuts
+    // 16-bit gray to its high byte.
+    TiffReading deep = readDeepTiff(path);
+    if (deep.handled) {
+      if (deep.image.isNull())
+        throw cannotRead(deep.error);
+      kind_ = kind;
+      bitmap_.setImage(deep.image);
+      return;
+    }
+  }
   QImageReader reader(path, format);
   reader.setAutoTransform(false);
   QImage loaded = reader.read();
+  if (loaded.isNull() && kind == Tiff) {
+    // Whatever else libtiff can read still opens.
+    TiffReading rgba = readTiffAsRgba(path);
+    loaded = rgba.image;
+  }
   if (loaded.isNull())
-    throw EInvalidGraphic(
-        QString("Cannot read the picture \"%1\": %2").arg(ExtractFileName(path), reader.errorString()));
+    throw cannotRead(reader.errorString());
   kind_ = kind;
   bitmap_.setImage(loaded);
 }

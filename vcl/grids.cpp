@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -102,10 +104,56 @@ private:
   TStringGrid *grid_;
 };
 
+// The fixed rows, drawn in the header above the scrolled cells: they keep their place while the
+// other rows scroll, and follow the columns' widths and the sideways scrolling as a header does.
+class FixedRowsHeader : public QHeaderView {
+public:
+  explicit FixedRowsHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {
+    setObjectName("fixedRows");
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setMinimumSectionSize(0);
+  }
+  // The grid is known once it is fully built (it gives the view its model then).
+  void attach(TStringGrid *grid) { grid_ = grid; }
+  int fixedRowCount() const { return grid_ ? std::min(grid_->FixedRows(), grid_->RowCount()) : 0; }
+  QSize sizeHint() const override {
+    int height = 0;
+    for (int r = 0; r < fixedRowCount(); ++r)
+      height += grid_->DefaultRowHeight();
+    return {QHeaderView::sizeHint().width(), height};
+  }
+
+protected:
+  void paintSection(QPainter *painter, const QRect &rect, int column) const override {
+    if (!grid_)
+      return;
+    const QColor line =
+        QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, this)));
+    const int rowHeight = grid_->DefaultRowHeight();
+    painter->save();
+    for (int r = 0; r < fixedRowCount(); ++r) {
+      const QRect cell(rect.left(), rect.top() + r * rowHeight, rect.width(), rowHeight);
+      painter->fillRect(cell, toQColor(grid_->FixedColor));
+      painter->setPen(palette().color(QPalette::Text));
+      painter->drawText(cell.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                        grid_->Cells(column, r));
+      painter->setPen(line);
+      painter->drawLine(cell.topRight(), cell.bottomRight());
+      painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+    }
+    painter->restore();
+  }
+
+private:
+  TStringGrid *grid_ = nullptr;
+};
+
 class GridView : public QTableView {
 public:
-  explicit GridView(TStringGrid *grid) : grid_(grid) {
-    horizontalHeader()->hide();
+  explicit GridView(TStringGrid *grid) : grid_(grid), fixedRows_(new FixedRowsHeader(this)) {
+    setHorizontalHeader(fixedRows_);
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -115,7 +163,10 @@ public:
     setCornerButtonEnabled(false);
     setItemDelegate(new GridDelegate(grid, this));
   }
-  void detach() { grid_ = nullptr; }
+  void detach() {
+    grid_ = nullptr;
+    fixedRows_->attach(nullptr);
+  }
   bool isEditing() const { return state() == QAbstractItemView::EditingState; }
   void commit() {
     if (editor && isEditing()) {
@@ -124,7 +175,33 @@ public:
       closeEditor(open, QAbstractItemDelegate::NoHint);
     }
   }
+  void setModel(QAbstractItemModel *model) override {
+    QTableView::setModel(model);
+    fixedRows_->attach(model ? grid_ : nullptr);
+    if (model) {
+      connect(model, &QAbstractItemModel::modelReset, this, [this] { layoutFixedRows(); });
+      connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from) {
+        if (grid_ && from.row() < grid_->FixedRows())
+          fixedRows_->viewport()->update();
+      });
+    }
+    layoutFixedRows();
+  }
+  FixedRowsHeader *fixedRowsHeader() const { return fixedRows_; }
   QPointer<QWidget> editor;
+  // The fixed rows show in the header only: the scrolled cells leave them out.
+  void layoutFixedRows() {
+    if (!grid_ || !model())
+      return;
+    const int fixed = fixedRows_->fixedRowCount();
+    for (int r = 0; r < std::min(model()->rowCount(), grid_->FixedRows() + 1); ++r)
+      if (isRowHidden(r) != (r < fixed))
+        setRowHidden(r, r < fixed);
+    fixedRows_->setVisible(fixed > 0);
+    fixedRows_->setFixedHeight(fixedRows_->sizeHint().height());
+    updateGeometries();
+    fixedRows_->viewport()->update();
+  }
 
 protected:
   void mousePressEvent(QMouseEvent *event) override {
@@ -138,9 +215,15 @@ protected:
     if (grid_ && current.isValid())
       grid_->syncFocus();
   }
+  void rowsInserted(const QModelIndex &parent, int start, int end) override {
+    QTableView::rowsInserted(parent, start, end);
+    if (grid_ && start <= grid_->FixedRows())
+      layoutFixedRows();
+  }
 
 private:
   TStringGrid *grid_;
+  FixedRowsHeader *fixedRows_;
 };
 
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -160,11 +243,11 @@ TStringGrid::TStringGrid(TComponent *AOwner)
   struct ViewportMouse : QObject {
     TStringGrid *grid;
     explicit ViewportMouse(TStringGrid *g) : QObject(g->view()), grid(g) {}
-    bool eventFilter(QObject *, QEvent *e) override {
+    bool eventFilter(QObject *watched, QEvent *e) override {
       if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease)
         return false;
       auto *me = static_cast<QMouseEvent *>(e);
-      QPoint p = grid->view()->viewport()->mapTo(grid->view(), me->position().toPoint());
+      QPoint p = static_cast<QWidget *>(watched)->mapTo(grid->view(), me->position().toPoint());
       TMouseButton b = mouseButtonOf(me->button());
       TShiftState shift = shiftStateOf(me->modifiers(), me->buttons());
       if (e->type() == QEvent::MouseButtonPress)
@@ -174,7 +257,9 @@ TStringGrid::TStringGrid(TComponent *AOwner)
       return false;
     }
   };
-  view()->viewport()->installEventFilter(new ViewportMouse(this));
+  auto *mouse = new ViewportMouse(this);
+  view()->viewport()->installEventFilter(mouse);
+  view()->fixedRowsHeader()->viewport()->installEventFilter(mouse);
   for (int c = 0; c < colCount_; ++c)
     view()->setColumnWidth(c, defaultColWidth_);
 }
@@ -235,6 +320,7 @@ void TStringGrid::setRowCount(int n) {
     view()->setRowHeight(r, defaultRowHeight_);
   if (row_ >= rowCount_)
     setRow(rowCount_ - 1);
+  view()->layoutFixedRows();
 }
 
 void TStringGrid::setFixedRows(int n) {
@@ -270,6 +356,7 @@ void TStringGrid::setDefaultColWidth(int w) {
 void TStringGrid::setDefaultRowHeight(int h) {
   defaultRowHeight_ = h;
   view()->verticalHeader()->setDefaultSectionSize(h);
+  view()->layoutFixedRows();
 }
 
 void TStringGrid::setCol(int col) {

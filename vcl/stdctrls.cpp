@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 // Classic captions mark the accelerator with "&"; Qt does the same, so captions pass as they are.
 
@@ -146,6 +147,8 @@ bool TLabel::setProperty(const QString &name, const DfmValue &value) {
 
 TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner, new QLineEdit) {
   setColor(clWindow);
+  // No limit unless one is set: a text put in from code (a title read from a file) stays whole.
+  setMaxLength(0);
   // Typed changes come through textEdited; changes from code call OnChange directly.
   QObject::connect(lineEdit(), &QLineEdit::textEdited, [this](const QString &text) {
     TControl::setCaption(text);
@@ -182,7 +185,7 @@ void TEdit::setReadOnly(bool v) {
   lineEdit()->setReadOnly(v);
 }
 void TEdit::setMaxLength(int v) {
-  lineEdit()->setMaxLength(v > 0 ? v : 32767);
+  lineEdit()->setMaxLength(v > 0 ? v : std::numeric_limits<int>::max());
 }
 void TEdit::SelectAll() {
   lineEdit()->selectAll();

@@ -9,7 +9,9 @@
 #include "sholl/MainForm.h"
 #include "support/app_fixture.h"
 #include "vcl/sysutils.h"
+#include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 class Welcome : public AppFixture {
 protected:
@@ -211,4 +213,59 @@ TEST_F(Welcome, EndingAsksEveryToolWindowFirstAndCancelKeepsTheProgramRunning) {
   Form6->Close(); // the title bar asks the same
   EXPECT_FALSE(Application->Terminated());
   EXPECT_EQ(cancels.asked, 2);
+}
+
+// The real event loop: the end of the program asks each window with unsaved data once, and the
+// loop ends with it; Cancel keeps the loop and the welcome window.
+class WelcomeRunning : public Welcome {
+protected:
+  // Runs the program's loop until it ends; false when it was still running after a few seconds.
+  bool runUntilEnd() {
+    bool timedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+      timedOut = true;
+      QCoreApplication::exit(1);
+    });
+    watchdog.start(5000);
+    Application->Run();
+    return !timedOut;
+  }
+  void countedCounter() {
+    Form6->BitBtn4->Click();
+    Form7->RBsaved->setChecked(false); // as after a count
+  }
+};
+
+TEST_F(WelcomeRunning, NoAsksTheCounterOnceAndTheProgramEnds) {
+  countedCounter();
+  fake->messages.answers = {IDNO};
+  QTimer::singleShot(0, [] { Form6->ButtonClose->Click(); });
+  EXPECT_TRUE(runUntilEnd());
+  EXPECT_EQ(fake->messages.texts(), QStringList({"Data changed. Do you want to save?"}));
+}
+
+TEST_F(WelcomeRunning, TheTitleBarCloseAsksOnceAndTheProgramEnds) {
+  countedCounter();
+  fake->messages.answers = {IDNO};
+  QTimer::singleShot(0, [] { Form6->clientWidget()->window()->close(); });
+  EXPECT_TRUE(runUntilEnd());
+  EXPECT_EQ(fake->messages.shown.size(), 1u);
+}
+
+TEST_F(WelcomeRunning, CancelKeepsTheWelcomeWindowAndALaterEndStillEnds) {
+  countedCounter();
+  fake->messages.answers = {IDCANCEL, IDNO};
+  bool shownAfterCancel = false;
+  QTimer::singleShot(0, [&] {
+    Form6->ButtonClose->Click();
+    shownAfterCancel = Form6->Visible() && Form6->clientWidget()->window()->isVisible();
+    // The counter is closed next (answered No), then the program ends with nothing to ask.
+    Form7->Close();
+    Form6->ButtonClose->Click();
+  });
+  EXPECT_TRUE(runUntilEnd());
+  EXPECT_TRUE(shownAfterCancel);
+  EXPECT_EQ(fake->messages.shown.size(), 2u);
 }

@@ -59,16 +59,21 @@ TEST_P(Fitting, WindowsTakeTheirFactorFromTheExactScreenSize) {
   EXPECT_EQ(Form6->Panel1->Left(), c.coverLeft);
   EXPECT_EQ(Form6->Panel1->Width(), c.coverWidth);
   EXPECT_TRUE(fake->messages.shown.empty());
+  if (c.welcomeClient != QSize(1036, 658)) {
+    // A fitted welcome window, its menu bar included, lies within the screen it was fitted to.
+    EXPECT_LE(Form6->Width(), c.screen.width());
+    EXPECT_LE(Form6->Height(), c.screen.height());
+  }
 }
 
-// The calibration window takes 80, 75, 60 and 60; the welcome window only 70 on 800 x 600.
+// The calibration window takes 80, 75, 60 and 60; the welcome window 80, 75, 60 and 70.
 const Bounds kDesignArea{12, 164, 853, 530}, kDesignSholl{92, 304, 214, 89};
 INSTANTIATE_TEST_SUITE_P(
     Screens, Fitting,
     ::testing::Values(
-        ScreenCase{{1024, 768}, {10, 131, 682, 424}, {853, 594}, 8, kDesignSholl, {1036, 658}, 92, 1178},
-        ScreenCase{{1024, 600}, {9, 123, 640, 398}, {800, 557}, 8, kDesignSholl, {1036, 658}, 92, 1178},
-        ScreenCase{{1024, 480}, {7, 98, 512, 318}, {640, 445}, 6, kDesignSholl, {1036, 658}, 92, 1178},
+        ScreenCase{{1024, 768}, {10, 131, 682, 424}, {853, 594}, 8, {74, 243, 171, 71}, {829, 526}, 74, 942},
+        ScreenCase{{1024, 600}, {9, 123, 640, 398}, {800, 557}, 8, {69, 228, 161, 67}, {777, 494}, 69, 884},
+        ScreenCase{{1024, 480}, {7, 98, 512, 318}, {640, 445}, 6, {55, 182, 129, 54}, {622, 395}, 55, 707},
         ScreenCase{{800, 600}, {7, 98, 512, 318}, {640, 445}, 6, {64, 213, 150, 62}, {725, 461}, 64, 825},
         ScreenCase{{1280, 1024}, kDesignArea, {1066, 742}, 10, kDesignSholl, {1036, 658}, 92, 1178},
         // Near misses change nothing.

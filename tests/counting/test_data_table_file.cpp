@@ -34,6 +34,7 @@ TEST_F(DataFile, SaveWritesTheExampleExactlyAndLeavesTheTableAsItWas) {
   ASSERT_EQ(fake->dialogs.saveRequests.size(), 1u);
   EXPECT_EQ(fake->dialogs.saveRequests[0].fileName, "Slide A") << "the title is proposed as the name";
   EXPECT_EQ(fake->dialogs.saveRequests[0].defaultExt, "mvq");
+  EXPECT_TRUE(fake->dialogs.saveRequests[0].overwritePrompt) << "the dialog asks before replacing a file";
   EXPECT_TRUE(f->RBsaved->Checked());
   EXPECT_TRUE(f->EditFile->Visible());
   EXPECT_EQ(f->EditFile->Text(), path + ".mvq");
@@ -365,3 +366,18 @@ TEST_F(DataFile, TheTagLineOfTheBufferListCannotBeSelected) {
 }
 
 } // namespace
+
+TEST_F(DataFile, ATitleLongerThanAnEditsUsualLimitIsReadAndSavedWhole) {
+  const QString title = QString(40000, 'T') + "end";
+  const QString path =
+      fileWith("long_title.mvq", "COUNTER\r\n" + title.toLatin1() + "\r\nData 1\r\n3\r\na.tif\r\n");
+  openFile(path);
+  ASSERT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
+  EXPECT_EQ(f->EditTitle->Text(), title);
+  count(1);
+  saveAs(path);
+  const QList<QByteArray> lines = bytesOf(path).split('\n');
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[1], title.toLatin1() + "\r");
+  EXPECT_EQ(lines.mid(2, 3), (QList<QByteArray>{"Data 1\r", "3\r", "a.tif\r"}));
+}

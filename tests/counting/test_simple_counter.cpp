@@ -177,15 +177,26 @@ TEST_F(SimpleCounter, UndoWithAValueThatIsNotANumberChangesNothing) {
 }
 
 TEST_F(SimpleCounter, ACountThatCannotCompleteChangesNothing) {
+  // A Value that is not a whole number, and one whose next count no longer fits the cell.
+  const struct {
+    QString value, message;
+  } cases[] = {{"1x", "'1x' is not a valid integer value"},
+               {"2147483647", "'2147483648' is not a valid integer value"}};
   clickAt(100, 50);
-  f->RBsaved->setChecked(true);
-  f->StringGrid1->setCells(1, 1, "1x");
-  clickAt(200, 50);
-  EXPECT_EQ(fake->messages.texts(), QStringList{"'1x' is not a valid integer value"});
-  EXPECT_EQ(cell(1, 1), "1x");
-  EXPECT_EQ(marksX(), QStringList{"100"});
-  expectNoMark(200, 50, 3);
-  EXPECT_TRUE(f->RBsaved->Checked());
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.value.toStdString());
+    fake->messages.shown.clear();
+    f->RBsaved->setChecked(true);
+    f->StringGrid1->setCells(1, 1, c.value);
+    f->StringGrid1->setCells(2, 1, "earlier.tif");
+    clickAt(200, 50);
+    EXPECT_EQ(fake->messages.texts(), QStringList{c.message});
+    EXPECT_EQ(cell(1, 1), c.value);
+    EXPECT_EQ(cell(2, 1), "earlier.tif") << "the image name is not written either";
+    EXPECT_EQ(marksX(), QStringList{"100"});
+    expectNoMark(200, 50, 3);
+    EXPECT_TRUE(f->RBsaved->Checked());
+  }
 }
 
 TEST_F(SimpleCounter, ACountCompletesWhenOnlyTheStatisticsCannotReadAnotherRow) {

@@ -20,10 +20,10 @@ std::optional<int> expected(int factor) {
 
 TEST(ScreenScaleFactor, EachWindowTakesItsOwnRowOfTheTable) {
   const ScreenCase cases[] = {
-      {1024, 768, 80, 80, 80, kNone},
-      {1024, 600, 75, 75, 80, kNone}, // the Sholl window stays at 80 here
-      {1024, 480, 60, 60, 60, kNone},
-      {800, 600, 60, 60, 60, 70}, // the only screen the welcome window shrinks on
+      {1024, 768, 80, 80, 80, 80},
+      {1024, 600, 75, 75, 80, 75}, // the Sholl window stays at 80 here
+      {1024, 480, 60, 60, 60, 60},
+      {800, 600, 60, 60, 60, 70},
       {1280, 1024, kNone, kNone, kNone, kNone},
       // Exact matches only: near sizes and swapped sides change nothing.
       {768, 1024, kNone, kNone, kNone, kNone},

@@ -137,7 +137,8 @@ TEST_F(WindowChrome, FittingScalesTheWholeWindowOnlyOnTheListedScreens) {
       {{1024, 600}, FittedWindow::Sholl, {720, 8, 64, 32}},        // 80
       {{1024, 600}, FittedWindow::CountingTool, {675, 8, 60, 30}}, // 75
       {{800, 600}, FittedWindow::Welcome, {630, 7, 56, 28}},       // 70
-      {{1024, 600}, FittedWindow::Welcome, {900, 10, 80, 40}},     // not listed for it
+      {{1024, 600}, FittedWindow::Welcome, {675, 8, 60, 30}},      // 75
+      {{1366, 768}, FittedWindow::Welcome, {900, 10, 80, 40}},     // not listed
       {{1280, 1024}, FittedWindow::Calibration, {900, 10, 80, 40}},
   };
   for (const Case &c : cases) {

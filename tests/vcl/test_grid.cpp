@@ -6,8 +6,11 @@
 #include "vcl/menus.h"
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -89,6 +92,39 @@ TEST_F(Grid, MenuShortcutsActWhileACellIsEditedAfterTakingTheEditIntoTheCell) {
   QApplication::sendEvent(editor, &press);
   EXPECT_EQ(cellWhenPasting, "typed");
   EXPECT_EQ(grid->Cells(1, 1), "typed");
+}
+
+TEST_F(Grid, TheFixedRowStaysInPlaceWhileTheOtherRowsScroll) {
+  grid->setCells(0, 0, "Data");
+  grid->setRowCount(60);
+  grid->setCells(1, 59, "last");
+  form->Show();
+  QApplication::processEvents();
+  auto *view = reinterpret_cast<QTableView *>(grid->widget());
+  auto *fixed = view->findChild<QHeaderView *>("fixedRows");
+  ASSERT_NE(fixed, nullptr);
+  const QPoint before = fixed->mapTo(view, QPoint(0, 0));
+  EXPECT_TRUE(fixed->isVisible());
+  EXPECT_EQ(fixed->height(), grid->DefaultRowHeight());
+  EXPECT_LE(before.y() + fixed->height(), view->viewport()->mapTo(view, QPoint(0, 0)).y())
+      << "the fixed row lies above the scrolled cells";
+
+  grid->setCol(1);
+  grid->setRow(59);
+  QApplication::processEvents();
+  EXPECT_GT(view->verticalScrollBar()->value(), 0) << "the table has scrolled";
+  EXPECT_EQ(fixed->mapTo(view, QPoint(0, 0)), before) << "the fixed row has not moved";
+  EXPECT_TRUE(fixed->isVisible());
+  EXPECT_TRUE(view->isRowHidden(0)) << "row 0 is not drawn a second time among the scrolled rows";
+  EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->model()->index(59, 1)).center()));
+
+  // A click on the fixed row reaches the grid in the grid's own coordinates.
+  int downY = -1;
+  grid->OnMouseDown = [&](TComponent *, TMouseButton, TShiftState, int, int y) { downY = y; };
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 5), fixed->viewport()->mapToGlobal(QPointF(10, 5)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(fixed->viewport(), &press);
+  EXPECT_EQ(downY, before.y() + 5);
 }
 
 } // namespace

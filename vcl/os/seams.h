@@ -33,6 +33,8 @@ struct FileDialogRequest {
   QString defaultExt; // without the dot
   QString initialDir;
   QString fileName;
+  bool overwritePrompt = false; // a save asks before it replaces an existing file
+  bool fileMustExist = false;   // an open refuses a typed name that does not exist
 };
 
 class FileDialogSeam {
@@ -75,3 +77,10 @@ ScreenSeam &screenSeam();
 void setScreenSeam(ScreenSeam *seam);
 ClipboardSeam &clipboardSeam();
 void setClipboardSeam(ClipboardSeam *seam);
+
+class QFileDialog;
+// How the real file dialogs are set up (exposed for tests): filter, default extension, the
+// overwrite question, the folder they open in.
+void configureFileDialog(QFileDialog &dialog, const FileDialogRequest &request, bool save);
+// The folder of the file last chosen in a real file dialog; empty before the first.
+QString lastFileDialogFolder();

@@ -1,0 +1,147 @@
+// TIFF pictures as microscopes write them: deep and floating-point gray stretched over 0 to 255,
+// 16-bit CMYK, the first page of a stack, and a damaged file refused with its message.
+#include "vcl/exception.h"
+#include "vcl/graphics.h"
+#include <QTemporaryDir>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <tiffio.h>
+#include <vector>
+
+namespace {
+
+struct Page {
+  uint32_t width = 4, height = 2;
+  uint16_t samples = 1, bits = 16, format = SAMPLEFORMAT_UINT, photometric = PHOTOMETRIC_MINISBLACK;
+  std::vector<uint8_t> data; // rows of samples in the machine's byte order
+};
+
+template <class T> std::vector<uint8_t> bytesOf(const std::vector<T> &values) {
+  std::vector<uint8_t> bytes(values.size() * sizeof(T));
+  std::memcpy(bytes.data(), values.data(), bytes.size());
+  return bytes;
+}
+
+// Writes the pages as one file (a stack when there are several); its path.
+QString writeTiff(const QTemporaryDir &dir, const QString &name, const std::vector<Page> &pages) {
+  const QString path = dir.filePath(name);
+  TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "w");
+  EXPECT_NE(tif, nullptr);
+  for (const Page &p : pages) {
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, p.width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, p.height);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, p.samples);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, p.bits);
+    TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, p.format);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, p.photometric);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, p.height);
+    if (p.photometric == PHOTOMETRIC_SEPARATED)
+      TIFFSetField(tif, TIFFTAG_INKSET, INKSET_CMYK);
+    const size_t rowBytes = p.data.size() / p.height;
+    for (uint32_t y = 0; y < p.height; ++y)
+      TIFFWriteScanline(tif, const_cast<uint8_t *>(&p.data[y * rowBytes]), y, 0);
+    TIFFWriteDirectory(tif);
+  }
+  TIFFClose(tif);
+  return path;
+}
+
+QList<int> grayRow(const TPicture &picture, int y) {
+  QList<int> row;
+  for (int x = 0; x < picture.Width(); ++x)
+    row << qGray(picture.image().pixel(x, y));
+  return row;
+}
+
+} // namespace
+
+TEST(TiffPictures, DeepGrayIsStretchedFromItsOwnMinimumToMaximum) {
+  QTemporaryDir dir;
+  struct Case {
+    const char *name;
+    Page page;
+  };
+  Page twelveBit; // a 12-bit camera in 16-bit samples
+  twelveBit.data = bytesOf(std::vector<uint16_t>{100, 1100, 2100, 4095, 100, 100, 100, 100});
+  Page float32;
+  float32.bits = 32;
+  float32.format = SAMPLEFORMAT_IEEEFP;
+  float32.data = bytesOf(std::vector<float>{-1.5f, -0.5f, 0.5f, 2.5f, -1.5f, -1.5f, -1.5f, -1.5f});
+  Page int32;
+  int32.bits = 32;
+  int32.format = SAMPLEFORMAT_INT;
+  int32.data = bytesOf(std::vector<int32_t>{-70000, -40000, -10000, 50000, -70000, -70000, -70000, -70000});
+  Page whiteIsZero = twelveBit;
+  whiteIsZero.photometric = PHOTOMETRIC_MINISWHITE;
+  const Case cases[] = {{"camera12.tif", twelveBit}, {"float.tif", float32}, {"int32.tif", int32}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TPicture picture;
+    picture.LoadFromFile(writeTiff(dir, c.name, {c.page}));
+    EXPECT_EQ(picture.graphicKind(), TPicture::Tiff);
+    EXPECT_EQ(picture.Width(), 4);
+    EXPECT_EQ(grayRow(picture, 0), (QList<int>{0, 64, 128, 255}));
+    EXPECT_EQ(grayRow(picture, 1), (QList<int>{0, 0, 0, 0}));
+  }
+  TPicture inverted;
+  inverted.LoadFromFile(writeTiff(dir, "white.tif", {whiteIsZero}));
+  EXPECT_EQ(grayRow(inverted, 0), (QList<int>{255, 191, 127, 0}));
+}
+
+TEST(TiffPictures, SixteenBitCmykOpensInItsColours) {
+  QTemporaryDir dir;
+  Page cmyk;
+  cmyk.width = 3;
+  cmyk.height = 1;
+  cmyk.samples = 4;
+  cmyk.photometric = PHOTOMETRIC_SEPARATED;
+  // Cyan, nothing (white), full black.
+  cmyk.data = bytesOf(std::vector<uint16_t>{65535, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 65535});
+  TPicture picture;
+  picture.LoadFromFile(writeTiff(dir, "cmyk16.tif", {cmyk}));
+  EXPECT_EQ(picture.image().pixel(0, 0), qRgb(0, 255, 255));
+  EXPECT_EQ(picture.image().pixel(1, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(picture.image().pixel(2, 0), qRgb(0, 0, 0));
+}
+
+TEST(TiffPictures, AStackOpensAtItsFirstPage) {
+  QTemporaryDir dir;
+  Page first, second;
+  first.data = bytesOf(std::vector<uint16_t>{0, 0, 0, 0, 0, 0, 0, 3000});
+  second.width = 8;
+  second.data = bytesOf(std::vector<uint16_t>(16, 9));
+  TPicture picture;
+  picture.LoadFromFile(writeTiff(dir, "stack.tif", {first, second}));
+  EXPECT_EQ(picture.Width(), 4);
+  EXPECT_EQ(grayRow(picture, 1), (QList<int>{0, 0, 0, 255}));
+}
+
+TEST(TiffPictures, ADamagedDeepPictureIsRefusedAndThePictureKept) {
+  QTemporaryDir dir;
+  Page page;
+  page.data = bytesOf(std::vector<uint16_t>(8, 1000));
+  const QString path = writeTiff(dir, "cut.tif", {page});
+  // Keep the header and the directory but make the strip point past the end of the file.
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  const QByteArray pixels =
+      QByteArray(reinterpret_cast<const char *>(page.data.data()), qsizetype(page.data.size()));
+  const qsizetype at = bytes.indexOf(pixels);
+  ASSERT_GE(at, 0);
+  bytes.remove(at, pixels.size());
+  file.resize(0);
+  file.seek(0);
+  file.write(bytes);
+  file.close();
+  TPicture picture;
+  picture.Bitmap().SetSize(5, 5);
+  try {
+    picture.LoadFromFile(path);
+    ADD_FAILURE() << "a damaged picture opened";
+  } catch (const EInvalidGraphic &e) {
+    EXPECT_TRUE(e.Message.startsWith("Cannot read the picture \"cut.tif\": ")) << e.Message.toStdString();
+  }
+  EXPECT_EQ(picture.Width(), 5);
+}
