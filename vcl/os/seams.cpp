@@ -144,7 +144,15 @@ public:
   void setText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
 };
 
+// The allocation itself tells whether memory is there; nothing to ask beforehand.
+class PlainMemory : public MemorySeam {
+public:
+  bool available(std::size_t) override { return true; }
+};
+
 QtMessageBoxes realMessages;
+PlainMemory realMemory;
+MemorySeam *memorySeamPtr = nullptr;
 QtFileDialogs realFiles;
 QtColorDialogs realColors;
 QtScreen realScreen;
@@ -186,4 +194,10 @@ ClipboardSeam &clipboardSeam() {
 }
 void setClipboardSeam(ClipboardSeam *seam) {
   clipboardSeamPtr = seam;
+}
+MemorySeam &memorySeam() {
+  return memorySeamPtr ? *memorySeamPtr : realMemory;
+}
+void setMemorySeam(MemorySeam *seam) {
+  memorySeamPtr = seam;
 }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <cstddef>
 
 // Message box flags and answers, as the windows pass and test them.
 constexpr int MB_OK = 0x0;
@@ -65,6 +66,15 @@ public:
   virtual void setText(const QString &text) = 0;
 };
 
+// Memory that a window asks for before it copies a picture, so that a refusal can be reported
+// instead of ending the program.
+class MemorySeam {
+public:
+  virtual ~MemorySeam() = default;
+  // False when that many bytes cannot be had.
+  virtual bool available(std::size_t bytes) = 0;
+};
+
 MessageBoxSeam &messageBoxes();
 void setMessageBoxes(MessageBoxSeam *seam);
 FileDialogSeam &fileDialogs();
@@ -75,3 +85,5 @@ ScreenSeam &screenSeam();
 void setScreenSeam(ScreenSeam *seam);
 ClipboardSeam &clipboardSeam();
 void setClipboardSeam(ClipboardSeam *seam);
+MemorySeam &memorySeam();
+void setMemorySeam(MemorySeam *seam);
