@@ -5,6 +5,7 @@
 #include "imageprep/Transformaciones_Form3.h"
 #include "imageprep/image_operations.h"
 #include "imageprep/tool_image.h"
+#include "support/app_fixture.h"
 
 namespace {
 
