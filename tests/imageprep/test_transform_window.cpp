@@ -61,7 +61,9 @@ TEST_F(TransformPalette, OpensBesideThePictureOfTheWindowThatAskedAndClosesWithI
   EXPECT_EQ(Form3->Caption(), "Transform");
   EXPECT_EQ(Form3->ClientWidth(), 150);
   EXPECT_EQ(Form3->ClientHeight(), 349);
-  EXPECT_FALSE(Form3->widget()->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(Form3->widget()->windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+            Qt::CustomizeWindowHint)
+      << "no close box";
   const QStringList captions{Form3->FlipH->Caption(),   Form3->FlipV->Caption(),   Form3->Button1->Caption(),
                              Form3->Button4->Caption(), Form3->Button6->Caption(), Form3->Button3->Caption(),
                              Form3->Button2->Caption()};

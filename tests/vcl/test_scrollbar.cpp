@@ -39,7 +39,9 @@ TEST(ScrollBar, ReportsEveryChangeFromCodeOrTheBarWithinItsRange) {
   FakeSystem fake;
   TApplication app;
   auto *form = new TBarForm(&app);
-  EXPECT_FALSE(form->widget()->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(form->widget()->windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+            Qt::CustomizeWindowHint)
+      << "no close box";
   auto *bar = form->findComponent<TScrollBar>("ScrollBar1");
   EXPECT_EQ(bar->Min(), -255);
   EXPECT_EQ(bar->Max(), 255);
