@@ -4,7 +4,6 @@
 #include "counting/image_area.h"
 #include "counting/table_output.h"
 #include "frame/window_chrome.h"
-#include "imageprep/Transformaciones_Form3.h"
 #include <algorithm>
 
 TForm7 *Form7 = nullptr;

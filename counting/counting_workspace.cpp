@@ -2,10 +2,9 @@
 #include "counting/cell_editing.h"
 #include "counting/data_table.h"
 #include "counting/datafile.h"
-#include "imageprep/BrilloContraste.h"
 #include "imageprep/Calibration_Form5.h"
-#include "imageprep/Transformaciones_Form3.h"
 #include "imageprep/calibration_values.h"
+#include "imageprep/tool_image.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
@@ -46,7 +45,7 @@ void CountingWorkspace::openImage() {
   loaded.LoadFromFile(path);
   ui.Image2->Picture().Assign(loaded);
   ui.Image25->Picture().Assign(loaded);
-  ui.PanelTransform->setVisible(path.contains("bmp", Qt::CaseSensitive));
+  ui.PanelTransform->setVisible(offersTransform(path));
   options_.repaintAction->Click();
   ui.EditImageFile->setVisible(true);
   ui.EditImageFile->setText(ExtractFileName(path));
@@ -164,10 +163,7 @@ void CountingWorkspace::closeWindow() {
   // Cancel, or a save that did not happen, leaves this window, its data and the image windows open.
   if (!table_.saveBeforeDiscarding(kSaveQuestion))
     return;
-  if (Form2)
-    Form2->Close();
-  if (Form3)
-    Form3->Close();
+  closeImageWindows();
   closing_ = true;
   try {
     window_.Close();
@@ -195,9 +191,5 @@ void CountingWorkspace::showImageArea(ImageAreaDisplay (*display)(const QString 
 }
 
 void CountingWorkspace::showTransformPalette() {
-  if (!Form3)
-    return;
-  Form3->Show();
-  Form3->setLeft(ui.Image2->Left() + ui.Image2->Width());
-  Form3->setTop(ui.Image2->Top());
+  openTransformPalette(window_, *ui.Image2, *ui.Image25);
 }

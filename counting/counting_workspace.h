@@ -94,7 +94,7 @@ public:
   void undoLastCount();
   // The shape buttons: the next mark and the next repaint take this shape.
   void setMarkShape(MarkShape shape);
-  // "Transform image": the transform palette opens beside the picture.
+  // "Transform image": the transform palette opens beside the picture and acts on it from now on.
   void showTransformPalette();
 
 private:

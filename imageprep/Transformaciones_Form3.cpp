@@ -1,7 +1,105 @@
 #include "imageprep/Transformaciones_Form3.h"
+#include "imageprep/BrilloContraste.h"
+#include "imageprep/image_operations.h"
+#include "imageprep/tool_image.h"
 
 TForm3 *Form3 = nullptr;
 
+namespace {
+
+// Runs an operation on the tool image's bitmap and shows the result at once. No tool image, or a
+// picture without pixels: nothing happens.
+template <class Operation> void changeToolImage(Operation operation) {
+  const auto target = ActiveToolImage();
+  if (!target)
+    return;
+  TBitmap *bitmap = operableBitmap(target->Image2->Picture());
+  if (!bitmap)
+    return;
+  operation(*bitmap);
+  bitmap->changed();
+  target->Image2->Refresh();
+}
+
+} // namespace
+
 TForm3::TForm3(TComponent *AOwner) : TForm(AOwner, "Transformaciones_Form3") {
+  FlipH = findComponent<TButton>("FlipH");
+  FlipV = findComponent<TButton>("FlipV");
+  Button1 = findComponent<TButton>("Button1");
+  Button4 = findComponent<TButton>("Button4");
+  Button6 = findComponent<TButton>("Button6");
+  Button3 = findComponent<TButton>("Button3");
+  Button2 = findComponent<TButton>("Button2");
+  Panel11 = findComponent<TPanel>("Panel11");
+  Panel16 = findComponent<TPanel>("Panel16");
+  Image24 = findComponent<TImage>("Image24");
+  Image19 = findComponent<TImage>("Image19");
+  Image24->Picture().LoadFromFile(":/images/restore.png");
+  Image19->Picture().LoadFromFile(":/images/buttonface.png");
+  bindEvents();
   finishCreate();
+}
+
+void TForm3::bindEvents() {
+  FlipH->OnClick = [this](TComponent *s) { FlipHClick(s); };
+  FlipV->OnClick = [this](TComponent *s) { FlipVClick(s); };
+  Button4->OnClick = [this](TComponent *s) { Button4Click(s); };
+  Button6->OnClick = [this](TComponent *s) { Button6Click(s); };
+  Button3->OnClick = [this](TComponent *s) { Button3Click(s); };
+  Image24->OnClick = [this](TComponent *s) { Image24Click(s); };
+  Button1->OnClick = [this](TComponent *s) { Button1Click(s); };
+  Button2->OnClick = [this](TComponent *s) { Button2Click(s); };
+}
+
+void TForm3::FlipHClick(TComponent *) {
+  changeToolImage([](TBitmap &b) { mirrorLeftRight(bitmapRows(b), b.PixelFormat() == pf24bit ? 3 : 1); });
+}
+
+void TForm3::FlipVClick(TComponent *) {
+  changeToolImage([](TBitmap &b) { mirrorTopBottom(bitmapRows(b)); });
+}
+
+void TForm3::Button4Click(TComponent *) {
+  changeToolImage([](TBitmap &b) { invertBytes(bitmapRows(b)); });
+}
+
+void TForm3::Button6Click(TComponent *) {
+  changeToolImage([](TBitmap &b) {
+    toTrueColour(b);
+    QImage gray(b.Width(), b.Height(), QImage::Format_Indexed8);
+    if (gray.isNull())
+      return; // no memory for the gray picture: the picture stays as it is
+    grayLevels(bitmapRows(b), {gray.bits(), gray.bytesPerLine(), gray.height(), gray.width()});
+    // The palette goes on before the bitmap takes the picture, so that the rows are not copied.
+    QVector<QRgb> palette(256);
+    for (int i = 0; i < 256; ++i)
+      palette[i] = qRgb(i, i, i);
+    gray.setColorTable(palette);
+    b.setImage(gray);
+  });
+}
+
+void TForm3::Button3Click(TComponent *) {
+  changeToolImage([](TBitmap &b) {
+    toTrueColour(b);
+    sobelBytes(bitmapRows(b));
+  });
+}
+
+void TForm3::Image24Click(TComponent *) {
+  restoreToolImage();
+}
+
+void TForm3::Button1Click(TComponent *) {
+  if (!Form2)
+    return;
+  Form2->Show();
+  Form2->setLeft(Left() + Width());
+  if (const auto target = ActiveToolImage())
+    Form2->setTop(target->Image2->Top());
+}
+
+void TForm3::Button2Click(TComponent *) {
+  Close();
 }

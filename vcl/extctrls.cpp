@@ -1,6 +1,7 @@
 #include "vcl/extctrls.h"
 #include <QPainter>
 #include <QTimer>
+#include <vector>
 
 class PanelWidget : public QWidget {
 public:
@@ -132,6 +133,8 @@ private:
   // microscope picture under a rubber band repaints often), and with pure white made
   // transparent for overlays.
   void rebuildCache(const QImage &src, const QSize &size, bool transparent) {
+    if (transparent && sampleNearest(src, size))
+      return;
     if (size == src.size())
       cached_ = src;
     else
@@ -151,7 +154,45 @@ private:
     cacheDirty_ = false;
   }
 
+  // Nearest-pixel stretch of a 24-bit or 8-bit picture straight into the drawn size, white made
+  // transparent on the way: it reads only the source pixels that land on the screen, so a large
+  // picture repaints in a fraction of the time a full-size conversion would take. False for the
+  // other formats.
+  bool sampleNearest(const QImage &src, const QSize &size) {
+    const bool bgr = src.format() == QImage::Format_BGR888;
+    if (!bgr && src.format() != QImage::Format_Indexed8)
+      return false;
+    const int sw = src.width(), sh = src.height(), dw = size.width(), dh = size.height();
+    if (cached_.size() != size || cached_.format() != QImage::Format_ARGB32)
+      cached_ = QImage(size, QImage::Format_ARGB32);
+    columns_.resize(size_t(dw));
+    for (int x = 0; x < dw; ++x)
+      columns_[size_t(x)] = int((2LL * x + 1) * sw / (2LL * dw));
+    QVector<QRgb> palette = src.colorTable();
+    palette.resize(256);
+    for (QRgb &c : palette)
+      c = (c & 0xFFFFFF) == 0xFFFFFF ? 0 : (c | 0xFF000000);
+    for (int y = 0; y < dh; ++y) {
+      const uchar *in = src.constScanLine(int((2LL * y + 1) * sh / (2LL * dh)));
+      auto *out = reinterpret_cast<QRgb *>(cached_.scanLine(y));
+      if (bgr) {
+        for (int x = 0; x < dw; ++x) {
+          const uchar *p = in + 3 * columns_[size_t(x)];
+          const QRgb c = QRgb(p[0]) | QRgb(p[1]) << 8 | QRgb(p[2]) << 16;
+          out[x] = c == 0xFFFFFF ? 0 : (c | 0xFF000000);
+        }
+      } else {
+        for (int x = 0; x < dw; ++x)
+          out[x] = palette[in[columns_[size_t(x)]]];
+      }
+    }
+    cachedTransparent_ = true;
+    cacheDirty_ = false;
+    return true;
+  }
+
   TImage *image_;
+  std::vector<int> columns_;
   QImage cached_;
   bool cachedTransparent_ = false;
   bool cacheDirty_ = true;
@@ -164,6 +205,12 @@ TImage::TImage(TComponent *AOwner) : TGraphicControl(AOwner, new ImageWidget(thi
 void TImage::Invalidate() {
   if (widget())
     static_cast<ImageWidget *>(widget())->pictureChanged();
+}
+
+void TImage::Refresh() {
+  Invalidate();
+  if (widget() && widget()->isVisible())
+    widget()->repaint();
 }
 
 TCanvas &TImage::Canvas() {

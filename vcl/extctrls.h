@@ -51,6 +51,8 @@ public:
   bool setProperty(const QString &name, const DfmValue &value) override;
   // Redraw after the picture changed.
   void Invalidate();
+  // Redraw at once, before the next event is handled.
+  void Refresh();
 
 private:
   friend class ImageWidget;

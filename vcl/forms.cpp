@@ -306,9 +306,16 @@ bool TForm::setProperty(const QString &name, const DfmValue &value) {
     setKeyPreview(value.isTrue());
     return true;
   }
-  if (is("BorderStyle") || is("BorderIcons") || is("OldCreateOrder") || is("PixelsPerInch") ||
-      is("TextHeight") || is("Scaled") || is("Icon.Data") || is("FormStyle") || is("AutoScroll") ||
-      is("HorzScrollBar.Visible") || is("VertScrollBar.Visible"))
+  if (is("BorderIcons")) {
+    // Without the system menu the title bar has no close box: the window is closed by its own
+    // buttons only.
+    if (!value.items.contains("biSystemMenu", Qt::CaseInsensitive))
+      form_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    return true;
+  }
+  if (is("BorderStyle") || is("OldCreateOrder") || is("PixelsPerInch") || is("TextHeight") || is("Scaled") ||
+      is("Icon.Data") || is("FormStyle") || is("AutoScroll") || is("HorzScrollBar.Visible") ||
+      is("VertScrollBar.Visible"))
     return true;
   return TWinControl::setProperty(name, value);
 }

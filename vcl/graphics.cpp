@@ -235,12 +235,25 @@ void TPicture::LoadFromFile(const QString &path) {
   if (loaded.isNull())
     throw cannotRead(reader.errorString());
   kind_ = kind;
+  replaced();
   bitmap_.setImage(loaded);
+}
+
+void TPicture::replaced() {
+  static unsigned long long next = 0;
+  serial_ = ++next;
+}
+
+TBitmap &TPicture::bitmapWithPixels() {
+  if (kind_ != BitmapKind && kind_ != None)
+    kind_ = BitmapKind;
+  return bitmap_;
 }
 
 TBitmap &TPicture::Bitmap() {
   if (kind_ != BitmapKind) {
     kind_ = BitmapKind;
+    replaced();
     bitmap_.setImage(QImage());
   }
   return bitmap_;
@@ -250,10 +263,12 @@ void TPicture::Assign(const TPicture &other) {
   if (&other == this)
     return;
   kind_ = other.kind_;
+  replaced();
   bitmap_.Assign(other.bitmap_);
 }
 
 void TPicture::Clear() {
   kind_ = None;
+  replaced();
   bitmap_.setImage(QImage());
 }

@@ -88,12 +88,19 @@ public:
   const QImage &image() const { return bitmap_.image(); }
   // For a non-bitmap graphic, pixels are reached only after Bitmap() replaced it.
   TBitmap &graphicBitmap() { return bitmap_; }
+  // The picture turned into a bitmap with the pixels it shows, whatever kind it was loaded as.
+  TBitmap &bitmapWithPixels();
+  // Changes whenever the picture gets another graphic (loaded, assigned, cleared, or emptied by
+  // Bitmap()), and not when its pixels are edited: tells a picture from the one it replaced.
+  unsigned long long serial() const { return serial_; }
   std::function<void()> onChanged;
 
 private:
   void changed();
+  void replaced();
   Kind kind_ = None;
   TBitmap bitmap_;
+  unsigned long long serial_ = 0;
 };
 
 class TCanvas {

@@ -5,6 +5,7 @@
 #include "vcl/extctrls.h"
 #include "vcl/grids.h"
 #include "vcl/menus.h"
+#include "vcl/scrollbar.h"
 #include "vcl/stdctrls.h"
 
 template <class T> static void add(const char *name) {
@@ -31,6 +32,7 @@ void registerStandardComponents() {
   add<TTimer>("TTimer");
   add<TStringGrid>("TStringGrid");
   add<TUpDown>("TUpDown");
+  add<TScrollBar>("TScrollBar");
   add<TMemo>("TMemo");
   add<TRichEdit>("TRichEdit");
   add<TMainMenu>("TMainMenu");

@@ -82,7 +82,7 @@ TEST_F(SimpleCounter, AnUnreadableImageIsReportedAndLeavesThePreviousOne) {
   }
 }
 
-TEST_F(SimpleCounter, TheTransformButtonShowsForPathsHoldingBmp) {
+TEST_F(SimpleCounter, TheTransformButtonShowsForBmpFilesInAnyCase) {
   struct Case {
     const char *path;
     bool shown;
@@ -90,8 +90,9 @@ TEST_F(SimpleCounter, TheTransformButtonShowsForPathsHoldingBmp) {
   };
   const Case cases[] = {
       {"gate/img/cells.bmp", true, "cells.bmp"},
-      {"gate/bmpdata/cells.tif", true, "cells.tif"},
-      {"gate/IMG/CELLS.BMP", false, "CELLS.BMP"},
+      {"gate/bmpdata/cells.tif", false, "cells.tif"}, // a folder's name does not count
+      {"gate/IMG/CELLS.BMP", true, "CELLS.BMP"},
+      {"gate/img/cells.Bmp", true, "cells.Bmp"},
       {"gate/plain/cells.jpg", false, "cells.jpg"},
   };
   for (const Case &c : cases) {

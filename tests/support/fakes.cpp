@@ -87,6 +87,7 @@ FakeSystem::FakeSystem() {
   setPrintDialogs(&printing);
   setPrinterSeam(&printing);
   setSpreadsheetSeam(&spreadsheet);
+  setMemorySeam(&memory);
 }
 
 FakeSystem::~FakeSystem() {
@@ -98,4 +99,5 @@ FakeSystem::~FakeSystem() {
   setPrintDialogs(nullptr);
   setPrinterSeam(nullptr);
   setSpreadsheetSeam(nullptr);
+  setMemorySeam(nullptr);
 }

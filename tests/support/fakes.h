@@ -72,6 +72,19 @@ public:
   bool open(const QString &path) override;
 };
 
+// Refuses every request of at least refuseFrom bytes; grants everything by default.
+class FakeMemory : public MemorySeam {
+public:
+  std::size_t refuseFrom = std::size_t(-1);
+  int refused = 0;
+  bool available(std::size_t bytes) override {
+    if (bytes < refuseFrom)
+      return true;
+    ++refused;
+    return false;
+  }
+};
+
 // Installs all fakes for the lifetime of a test and restores the real seams after.
 class FakeSystem {
 public:
@@ -83,4 +96,5 @@ public:
   FakeClipboard clipboard;
   FakePrinting printing;
   FakeSpreadsheet spreadsheet;
+  FakeMemory memory;
 };

@@ -232,8 +232,15 @@ void configureFileDialog(QFileDialog &dialog, const FileDialogRequest &r, bool s
 }
 
 namespace {
+// The allocation itself tells whether memory is there; nothing to ask beforehand.
+class PlainMemory : public MemorySeam {
+public:
+  bool available(std::size_t) override { return true; }
+};
 
 QtMessageBoxes realMessages;
+PlainMemory realMemory;
+MemorySeam *memorySeamPtr = nullptr;
 QtFileDialogs realFiles;
 QtColorDialogs realColors;
 QtScreen realScreen;
@@ -275,4 +282,10 @@ ClipboardSeam &clipboardSeam() {
 }
 void setClipboardSeam(ClipboardSeam *seam) {
   clipboardSeamPtr = seam;
+}
+MemorySeam &memorySeam() {
+  return memorySeamPtr ? *memorySeamPtr : realMemory;
+}
+void setMemorySeam(MemorySeam *seam) {
+  memorySeamPtr = seam;
 }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <cstddef>
 
 // Message box flags and answers, as the windows pass and test them.
 constexpr int MB_OK = 0x0;
@@ -67,6 +68,15 @@ public:
   virtual void setText(const QString &text) = 0;
 };
 
+// Memory that a window asks for before it copies a picture, so that a refusal can be reported
+// instead of ending the program.
+class MemorySeam {
+public:
+  virtual ~MemorySeam() = default;
+  // False when that many bytes cannot be had.
+  virtual bool available(std::size_t bytes) = 0;
+};
+
 MessageBoxSeam &messageBoxes();
 void setMessageBoxes(MessageBoxSeam *seam);
 FileDialogSeam &fileDialogs();
@@ -84,3 +94,5 @@ class QFileDialog;
 void configureFileDialog(QFileDialog &dialog, const FileDialogRequest &request, bool save);
 // The folder of the file last chosen in a real file dialog; empty before the first.
 QString lastFileDialogFolder();
+MemorySeam &memorySeam();
+void setMemorySeam(MemorySeam *seam);
