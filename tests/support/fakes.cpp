@@ -87,6 +87,8 @@ FakeSystem::FakeSystem() {
   setPrintDialogs(&printing);
   setPrinterSeam(&printing);
   setSpreadsheetSeam(&spreadsheet);
+  setWebBrowser(&browser);
+  setProcessList(&processes);
 }
 
 FakeSystem::~FakeSystem() {
@@ -98,4 +100,6 @@ FakeSystem::~FakeSystem() {
   setPrintDialogs(nullptr);
   setPrinterSeam(nullptr);
   setSpreadsheetSeam(nullptr);
+  setWebBrowser(nullptr);
+  setProcessList(nullptr);
 }

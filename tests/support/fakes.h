@@ -1,6 +1,7 @@
 #pragma once
 // Scripted stand-ins for the operating system's dialogs, message boxes and screen.
 #include "vcl/os/output_seams.h"
+#include "vcl/os/desktop.h"
 #include "vcl/os/seams.h"
 #include <QStringList>
 #include <deque>
@@ -72,6 +73,20 @@ public:
   bool open(const QString &path) override;
 };
 
+// Records the pages a browser was asked to open; opens none.
+class FakeWebBrowser : public WebBrowserSeam {
+public:
+  QStringList opened;
+  void openUrl(const QString &address) override { opened << address; }
+};
+
+// The running processes as a test lists them; none by default.
+class FakeProcessList : public ProcessListSeam {
+public:
+  QStringList running;
+  QStringList executableNames() override { return running; }
+};
+
 // Installs all fakes for the lifetime of a test and restores the real seams after.
 class FakeSystem {
 public:
@@ -83,4 +98,6 @@ public:
   FakeClipboard clipboard;
   FakePrinting printing;
   FakeSpreadsheet spreadsheet;
+  FakeWebBrowser browser;
+  FakeProcessList processes;
 };
