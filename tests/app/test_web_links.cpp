@@ -1,9 +1,9 @@
 // The logos and author entries open their pages in the browser; the pointer turns into a hand
 // over the logos that say so; the running-process test.
 #include "app/Inicio_Form6.h"
+#include "counting/SimpleCounter_Form7.h"
 #include "frame/web_links.h"
 #include "frame/web_pages.h"
-#include "counting/SimpleCounter_Form7.h"
 #include "support/app_fixture.h"
 #include "vcl/extctrls.h"
 #include "vcl/menus.h"
