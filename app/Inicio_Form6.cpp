@@ -102,8 +102,10 @@ void TForm6::FormShow(TComponent *) {
     handOverToCounter();
     break;
   case HandOffTool::Grid:
+    handOverToGrid();
+    break;
   case HandOffTool::Area:
-    // These tools have no window yet to read the file: nothing opens.
+    // The area tool has no window yet to read the file: nothing opens.
     break;
   case HandOffTool::None:
     break;
@@ -121,6 +123,13 @@ void TForm6::handOverToCounter() {
   // file leaves the new window as it was created.
   Form7->takeHandedOverFile(ListBox1->Items(), Edit1->Text());
   handedOverWindow_ = Form7;
+}
+
+void TForm6::handOverToGrid() {
+  RBGrid->setChecked(true);
+  BitBtn5->Click();
+  Form8->takeHandedOverFile(ListBox1->Items(), Edit1->Text());
+  handedOverWindow_ = Form8;
 }
 
 void TForm6::FormActivate(TComponent *) {

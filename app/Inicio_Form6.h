@@ -49,6 +49,7 @@ private:
   // The hand-off to each tool: its launcher runs and its new window reads HandOffList.
   void handOverToSholl();
   void handOverToCounter();
+  void handOverToGrid();
   // The window a file was handed to comes in front once this window, shown after it, is active.
   void FormActivate(TComponent *Sender);
   TForm *handedOverWindow_ = nullptr;

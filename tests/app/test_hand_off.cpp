@@ -96,9 +96,12 @@ TEST_P(HandOffStart, OpensTheToolThatTheFirstLineNames) {
   const StartCase &c = GetParam();
   startWith(fileWith(QStringLiteral("%1.mvq").arg(c.name), c.bytes));
   EXPECT_EQ(opened(), c.opens);
-  for (TRadioButton *rb : {Form6->RBSholl, Form6->RBCounter, Form6->RBGrid, Form6->RBArea})
-    EXPECT_EQ(rb->Checked(), (c.opens == HandOffTool::Counter && rb == Form6->RBCounter))
-        << rb->Name().toStdString();
+  const std::pair<TRadioButton *, HandOffTool> active[] = {{Form6->RBSholl, HandOffTool::Sholl},
+                                                           {Form6->RBCounter, HandOffTool::Counter},
+                                                           {Form6->RBGrid, HandOffTool::Grid},
+                                                           {Form6->RBArea, HandOffTool::Area}};
+  for (const auto &[rb, tool] : active)
+    EXPECT_EQ(rb->Checked(), tool == c.opens) << rb->Name().toStdString();
   if (c.opens == HandOffTool::None) {
     EXPECT_TRUE(Form6->Timer1->Enabled()) << "the curtain runs as without a file";
     EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
@@ -114,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"empty", "", HandOffTool::None},
                       StartCase{"counter", "COUNTER\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::Counter},
                       StartCase{"sholl", "SHOLL\r\nT\r\n", HandOffTool::None},
-                      StartCase{"grid", "GRID\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::None},
+                      StartCase{"grid", "GRID\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::Grid},
                       StartCase{"area", "AREA\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::None}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -133,6 +136,18 @@ TEST_F(HandOff, ACounterFileFillsTheNewCounterAsOpenFileWould) {
   EXPECT_EQ(Form7->ListBox1->Items().lines(), Form6->ListBox1->Items().lines());
   EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
   expectButtonsCovered();
+}
+
+TEST_F(HandOff, AGridFileFillsTheNewGridCounter) {
+  const QString path = fileWith("grid slide.mvq", "GRID\r\nSquares\r\nData 1\r\n9\r\ng.tif\r\n");
+  startWith(path);
+  ASSERT_NE(Form8, nullptr);
+  EXPECT_TRUE(Form8->Visible());
+  EXPECT_EQ(Form8->StringGrid1->Cells(1, 1), "9");
+  EXPECT_EQ(Form8->EditTitle->Text(), "Squares");
+  EXPECT_EQ(Form8->EditFile->Text(), path);
+  EXPECT_TRUE(Form8->RBsaved->Checked());
+  EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
 }
 
 // The counter opens for a first line naming it first, but its reader refuses a line that also

@@ -1,6 +1,7 @@
 // The logos and author entries open their pages in the browser; the pointer turns into a hand
 // over the logos that say so; the running-process test.
 #include "app/Inicio_Form6.h"
+#include "counting/Grid_Form8.h"
 #include "counting/SimpleCounter_Form7.h"
 #include "frame/web_links.h"
 #include "frame/web_pages.h"
@@ -26,6 +27,7 @@ struct Link {
 
 TEST_F(WebLinks, EveryLinkOpensItsPageOnce) {
   Form6->BitBtn4->Click();
+  Form6->BitBtn5->Click();
   const Link links[] = {
       {[] { Form6->ImagePemdal->Click(); }, WebPage::University},
       {[] { Form6->ImageOrvel->Click(); }, WebPage::Institute},
@@ -33,6 +35,8 @@ TEST_F(WebLinks, EveryLinkOpensItsPageOnce) {
       {[] { Form6->SecondAuthor1->Click(); }, WebPage::SecondAuthor},
       {[] { Form7->ImagePemdal->Click(); }, WebPage::University},
       {[] { Form7->ImageOrvel->Click(); }, WebPage::Institute},
+      {[] { Form8->ImagePemdal->Click(); }, WebPage::University},
+      {[] { Form8->ImageOrvel->Click(); }, WebPage::Institute},
   };
   for (const Link &link : links) {
     fake->browser.opened.clear();
@@ -59,11 +63,19 @@ TEST_F(WebLinks, ThePointerTurnsIntoAHandOnceItEntersALogoAndStaysSo) {
     logo->OnMouseEnter(logo);
     EXPECT_EQ(logo->Cursor(), crHandPoint) << logo->Name().toStdString();
   }
+  // The grid counter's logos keep the arrow.
+  Form6->BitBtn5->Click();
+  for (TImage *logo : {Form8->ImagePemdal, Form8->ImageOrvel}) {
+    EXPECT_FALSE(logo->OnMouseEnter);
+    EXPECT_EQ(logo->Cursor(), crDefault);
+  }
 }
 
 TEST_F(WebLinks, TheLogosShowTheirPictures) {
   Form6->BitBtn4->Click();
-  for (TImage *logo : {Form6->ImagePemdal, Form6->ImageOrvel, Form7->ImagePemdal, Form7->ImageOrvel})
+  Form6->BitBtn5->Click();
+  for (TImage *logo : {Form6->ImagePemdal, Form6->ImageOrvel, Form7->ImagePemdal, Form7->ImageOrvel,
+                       Form8->ImagePemdal, Form8->ImageOrvel})
     EXPECT_TRUE(logo->Picture().HasGraphic()) << logo->Name().toStdString();
 }
 
