@@ -1,7 +1,7 @@
 #pragma once
 // Scripted stand-ins for the operating system's dialogs, message boxes and screen.
-#include "vcl/os/output_seams.h"
 #include "vcl/os/desktop.h"
+#include "vcl/os/output_seams.h"
 #include "vcl/os/seams.h"
 #include <QStringList>
 #include <deque>
