@@ -38,7 +38,8 @@ endfunction()
 # The form layouts and pictures are compiled into every executable that builds windows.
 function(morvane_add_resources target)
   file(GLOB_RECURSE res_files CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/resources/forms/*.dfm ${CMAKE_SOURCE_DIR}/resources/images/*)
+       ${CMAKE_SOURCE_DIR}/resources/forms/*.dfm ${CMAKE_SOURCE_DIR}/resources/images/*
+       ${CMAKE_SOURCE_DIR}/resources/desktop/*)
   qt_add_resources(${target} "morvane_resources_${target}"
     PREFIX "/"
     BASE ${CMAKE_SOURCE_DIR}/resources

@@ -1,8 +1,12 @@
 #include "app/Inicio_Form6.h"
+#include "app/hand_off.h"
+#include "app/registration.h"
 #include "counting/Area_Form9.h"
 #include "counting/Grid_Form8.h"
 #include "counting/SimpleCounter_Form7.h"
 #include "frame/tool_window.h"
+#include "frame/web_links.h"
+#include "frame/web_pages.h"
 #include "frame/window_chrome.h"
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Calibration_Form5.h"
@@ -11,6 +15,8 @@
 #include "sholl/MainForm.h"
 #include "vcl/os/seams.h"
 #include "vcl/sysutils.h"
+#include <QCoreApplication>
+#include <utility>
 
 TForm6 *Form6 = nullptr;
 
@@ -43,6 +49,10 @@ TForm6::TForm6(TComponent *AOwner) : TForm(AOwner, "Inicio_Form6") {
   MainMenu1 = findComponent<TMainMenu>("MainMenu1");
   FirstAuthor1 = findComponent<TMenuItem>("FirstAuthor1");
   SecondAuthor1 = findComponent<TMenuItem>("SecondAuthor1");
+  FirstAuthor1->setCaption(AuthorCaption::First);
+  SecondAuthor1->setCaption(AuthorCaption::Second);
+  showUniversityLogo(*ImagePemdal);
+  showInstituteLogo(*ImageOrvel);
   bindEvents();
   finishCreate();
 }
@@ -50,6 +60,7 @@ TForm6::TForm6(TComponent *AOwner) : TForm(AOwner, "Inicio_Form6") {
 void TForm6::bindEvents() {
   OnCreate = [this](TComponent *s) { FormCreate(s); };
   OnShow = [this](TComponent *s) { FormShow(s); };
+  OnActivate = [this](TComponent *s) { FormActivate(s); };
   OnCloseQuery = [this](TComponent *s, bool &c) { FormCloseQuery(s, c); };
   Timer1->OnTimer = [this](TComponent *s) { Timer1Timer(s); };
   BitBtn1->OnClick = [this](TComponent *s) { BitBtn1Click(s); };
@@ -61,6 +72,12 @@ void TForm6::bindEvents() {
   BtnMessage->OnClick = [this](TComponent *s) { BtnMessageClick(s); };
   Registro->OnClick = [this](TComponent *s) { RegistroClick(s); };
   BtnEscalado->OnClick = [this](TComponent *s) { BtnEscaladoClick(s); };
+  ImagePemdal->OnClick = [this](TComponent *s) { ImagePemdalClick(s); };
+  ImageOrvel->OnClick = [this](TComponent *s) { ImageOrvelClick(s); };
+  FirstAuthor1->OnClick = [this](TComponent *s) { FirstAuthor1Click(s); };
+  SecondAuthor1->OnClick = [this](TComponent *s) { SecondAuthor1Click(s); };
+  ImagePemdal->OnMouseEnter = [this](TComponent *s) { ImagePemdalMouseEnter(s); };
+  ImageOrvel->OnMouseEnter = [this](TComponent *s) { ImageOrvelMouseEnter(s); };
 }
 
 void TForm6::FormCreate(TComponent *) {
@@ -75,7 +92,50 @@ void TForm6::FormCreate(TComponent *) {
 }
 
 void TForm6::FormShow(TComponent *) {
-  // The hand-off of a data file named on the command line starts here.
+  if (ListBox1->Items().Count() == 0)
+    return;
+  switch (handOffTool(ListBox1->Items()[0])) {
+  case HandOffTool::Sholl:
+    handOverToSholl();
+    break;
+  case HandOffTool::Counter:
+    handOverToCounter();
+    break;
+  case HandOffTool::Grid:
+    handOverToGrid();
+    break;
+  case HandOffTool::Area:
+    // The area tool has no window yet to read the file: nothing opens.
+    break;
+  case HandOffTool::None:
+    break;
+  }
+}
+
+void TForm6::handOverToSholl() {
+  // The Sholl pair has no window yet to read the file: nothing opens.
+}
+
+void TForm6::handOverToCounter() {
+  RBCounter->setChecked(true);
+  BitBtn4->Click();
+  // The new window's own reader fills its table, title, file path and saved flag; a refused
+  // file leaves the new window as it was created.
+  Form7->takeHandedOverFile(ListBox1->Items(), Edit1->Text());
+  handedOverWindow_ = Form7;
+}
+
+void TForm6::handOverToGrid() {
+  RBGrid->setChecked(true);
+  BitBtn5->Click();
+  Form8->takeHandedOverFile(ListBox1->Items(), Edit1->Text());
+  handedOverWindow_ = Form8;
+}
+
+void TForm6::FormActivate(TComponent *) {
+  // The file opened from the desktop is what the user wants to see, not the launcher.
+  if (TForm *window = std::exchange(handedOverWindow_, nullptr))
+    window->Show();
 }
 
 void TForm6::Timer1Timer(TComponent *) {
@@ -153,9 +213,44 @@ void TForm6::BtnMessageClick(TComponent *) {
 }
 
 void TForm6::RegistroClick(TComponent *) {
-  // The data-file type registration is written here.
+  const UserFolders folders = currentUserFolders();
+  if (!registrationRequested(folders))
+    return;
+  // A registration that fails is reported and the start goes on: the file handed over is still
+  // read and the window still fitted.
+  try {
+    registerDataFileType(folders, QCoreApplication::applicationFilePath());
+  } catch (const std::exception &e) {
+    Application->ShowException(e);
+    return;
+  }
+  Application->MessageBox(kRegisteredMessage, "Morvane", MB_OK);
 }
 
 void TForm6::BtnEscaladoClick(TComponent *) {
   fitWindowToScreen(*this, FittedWindow::Welcome);
+}
+
+void TForm6::ImagePemdalClick(TComponent *) {
+  OpenWebPage(*this, WebPage::University);
+}
+
+void TForm6::ImageOrvelClick(TComponent *) {
+  OpenWebPage(*this, WebPage::Institute);
+}
+
+void TForm6::FirstAuthor1Click(TComponent *) {
+  OpenWebPage(*this, WebPage::FirstAuthor);
+}
+
+void TForm6::SecondAuthor1Click(TComponent *) {
+  OpenWebPage(*this, WebPage::SecondAuthor);
+}
+
+void TForm6::ImagePemdalMouseEnter(TComponent *) {
+  ImagePemdal->setCursor(crHandPoint);
+}
+
+void TForm6::ImageOrvelMouseEnter(TComponent *) {
+  ImageOrvel->setCursor(crHandPoint);
 }

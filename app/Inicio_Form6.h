@@ -34,12 +34,25 @@ public:
   void BtnMessageClick(TComponent *Sender);
   void RegistroClick(TComponent *Sender);
   void BtnEscaladoClick(TComponent *Sender);
+  void ImagePemdalClick(TComponent *Sender);
+  void ImageOrvelClick(TComponent *Sender);
+  void FirstAuthor1Click(TComponent *Sender);
+  void SecondAuthor1Click(TComponent *Sender);
+  void ImagePemdalMouseEnter(TComponent *Sender);
+  void ImageOrvelMouseEnter(TComponent *Sender);
 
 private:
   void bindEvents();
   // Launch step 2: the curtain stops where it stands.
   void stopCurtain();
   void FormCloseQuery(TComponent *Sender, bool &CanClose);
+  // The hand-off to each tool: its launcher runs and its new window reads HandOffList.
+  void handOverToSholl();
+  void handOverToCounter();
+  void handOverToGrid();
+  // The window a file was handed to comes in front once this window, shown after it, is active.
+  void FormActivate(TComponent *Sender);
+  TForm *handedOverWindow_ = nullptr;
   bool endConfirmed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "vcl/forms.h"
 #include "vcl/sysutils.h"
 #include <QApplication>
+#include <QIcon>
 #include <QImageReader>
 #include <clocale>
 
@@ -19,6 +20,7 @@ int main(int argc, char **argv) {
   // Microscope images are large: a 10000 x 10000 RGB picture must open.
   QImageReader::setAllocationLimit(0);
   QApplication::setApplicationName("Morvane");
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/morvane.png")));
   int exitCode;
   {
     TApplication application;

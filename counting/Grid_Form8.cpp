@@ -3,6 +3,8 @@
 #include "counting/data_table.h"
 #include "counting/grid_lines.h"
 #include "counting/image_area.h"
+#include "frame/web_links.h"
+#include "frame/web_pages.h"
 #include "frame/window_chrome.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
@@ -24,6 +26,10 @@ TForm8::TForm8(TComponent *AOwner)
     : TForm(AOwner, "Grid_Form8"), CountingControls(static_cast<TForm &>(*this)) {
   Image1 = findComponent<TImage>("Image1");
   ImageUndo = findComponent<TImage>("ImageUndo");
+  ImagePemdal = findComponent<TImage>("ImagePemdal");
+  ImageOrvel = findComponent<TImage>("ImageOrvel");
+  showUniversityLogo(*ImagePemdal);
+  showInstituteLogo(*ImageOrvel);
   Panel1 = findComponent<TPanel>("Panel1");
   PanelLineEdition = findComponent<TPanel>("PanelLineEdition");
   CircleNum = findComponent<TEdit>("CircleNum");
@@ -88,6 +94,8 @@ void TForm8::bindEvents() {
   Edit6->OnClick = [this](TComponent *s) { Edit6Click(s); };
   Edit6->OnChange = [this](TComponent *s) { Edit6Change(s); };
   ButtonAbrirLista->OnClick = [this](TComponent *s) { Table->ButtonAbrirListaClick22(s); };
+  ImagePemdal->OnClick = [this](TComponent *s) { ImagePemdalClick(s); };
+  ImageOrvel->OnClick = [this](TComponent *s) { ImageOrvelClick(s); };
   Table->bindEvents();
 }
 
@@ -252,4 +260,12 @@ void TForm8::Edit6Click(TComponent *) {
 void TForm8::Edit6Change(TComponent *) {
   if (!Edit6->Text().isEmpty())
     Edit6->setText(QString());
+}
+
+void TForm8::ImagePemdalClick(TComponent *) {
+  OpenWebPage(*this, WebPage::University);
+}
+
+void TForm8::ImageOrvelClick(TComponent *) {
+  OpenWebPage(*this, WebPage::Institute);
 }

@@ -18,7 +18,7 @@ public:
   ~TForm8() override;
 
   // The grid counter's own controls; the shared ones come with CountingControls.
-  TImage *Image1, *ImageUndo;
+  TImage *Image1, *ImageUndo, *ImagePemdal, *ImageOrvel;
   TPanel *Panel1, *PanelLineEdition;
   // The line design: number N (hidden edit), width and colour swatch.
   TEdit *CircleNum, *PenSize, *Edit6;
@@ -53,6 +53,9 @@ public:
   void CircleNumChange(TComponent *Sender);
   void Edit6Click(TComponent *Sender);
   void Edit6Change(TComponent *Sender);
+  // The logos open their pages; here the pointer stays the arrow over them.
+  void ImagePemdalClick(TComponent *Sender);
+  void ImageOrvelClick(TComponent *Sender);
 
   bool queryEndProgram() override;
   // A data file named at start, read as "Open file" reads it; false when refused or broken.

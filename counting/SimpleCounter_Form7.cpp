@@ -3,6 +3,8 @@
 #include "counting/data_table.h"
 #include "counting/image_area.h"
 #include "counting/table_output.h"
+#include "frame/web_links.h"
+#include "frame/web_pages.h"
 #include "frame/window_chrome.h"
 #include <algorithm>
 
@@ -24,6 +26,8 @@ TForm7::TForm7(TComponent *AOwner)
   RPrint = findComponent<TRichEdit>("RPrint");
   PrintDialog1 = findComponent<TPrintDialog>("PrintDialog1");
   ImageUndo->Picture().LoadFromFile(":/images/undo.png");
+  showUniversityLogo(*ImagePemdal);
+  showInstituteLogo(*ImageOrvel);
   DataTableOptions table;
   table.tool = Tool::Counter;
   table.resetRepaint = BtnBorraImagenCirculos;
@@ -67,6 +71,10 @@ void TForm7::bindEvents() {
   ButtonAbrirLista->OnClick = [this](TComponent *s) { Table->ButtonAbrirListaClick2(s); };
   BtnPrint->OnClick = [this](TComponent *s) { BtnPrintClick(s); };
   BtnExcel->OnClick = [this](TComponent *s) { BtnExcelClick(s); };
+  ImagePemdal->OnClick = [this](TComponent *s) { ImagePemdalClick2(s); };
+  ImageOrvel->OnClick = [this](TComponent *s) { ImageOrvelClick2(s); };
+  ImagePemdal->OnMouseEnter = [this](TComponent *s) { ImagePemdalMouseEnter(s); };
+  ImageOrvel->OnMouseEnter = [this](TComponent *s) { ImageOrvelMouseEnter2(s); };
   // The data table, its file, its pop-up menu and its statistics bind their own handlers.
   Table->bindEvents();
 }
@@ -197,4 +205,20 @@ void TForm7::keepMarkControlsUncovered() {
   const int top = PanelDataCounter->Top() + PanelDataCounter->Height() + gap / 2;
   PanelLabel->SetBounds(left, top, PanelLabel->Width(), PanelLabel->Height());
   BtnClear->SetBounds(left + PanelLabel->Width() + gap, top, BtnClear->Width(), BtnClear->Height());
+}
+
+void TForm7::ImagePemdalClick2(TComponent *) {
+  OpenWebPage(*this, WebPage::University);
+}
+
+void TForm7::ImageOrvelClick2(TComponent *) {
+  OpenWebPage(*this, WebPage::Institute);
+}
+
+void TForm7::ImagePemdalMouseEnter(TComponent *) {
+  ImagePemdal->setCursor(crHandPoint);
+}
+
+void TForm7::ImageOrvelMouseEnter2(TComponent *) {
+  ImageOrvel->setCursor(crHandPoint);
 }

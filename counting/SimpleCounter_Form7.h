@@ -52,6 +52,10 @@ public:
   void BtnPantallaClick(TComponent *Sender);
   void BtnPrintClick(TComponent *Sender);
   void BtnExcelClick(TComponent *Sender);
+  void ImagePemdalClick2(TComponent *Sender);
+  void ImageOrvelClick2(TComponent *Sender);
+  void ImagePemdalMouseEnter(TComponent *Sender);
+  void ImageOrvelMouseEnter2(TComponent *Sender);
 
   // Ending the program asks first while data is unsaved.
   bool queryEndProgram() override;

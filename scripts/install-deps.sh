@@ -10,8 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2
-  libxlsxwriter-dev xdg-utils
-  poppler-utils python3-openpyxl
+  libxlsxwriter-dev poppler-utils python3-openpyxl
+  shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl
 )
 
 missing=()

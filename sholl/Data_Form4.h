@@ -87,6 +87,12 @@ public:
   // checked first: a refused or broken file shows its message and changes nothing; false then.
   bool readDataFile(const QString &path);
 
+  // A data file handed over at start, as the lines the welcome window read (with their encoding)
+  // and its path: the buffer takes the lines and the hand-off reader behind BtnAbrirFile fills the
+  // table; the path is shown. A broken file shows its message and leaves the table, the buffer
+  // and the path as they were; false then.
+  bool takeHandedOverFile(const TStrings &lines, const QString &path);
+
   bool saved() const { return RBsaved->Checked(); }
   void markUnsaved() { RBsaved->setChecked(false); }
   // The table's data rows 1 to RowCount - 1, ten cells each.
@@ -99,6 +105,8 @@ private:
   // Fills the table from an accepted reading.
   void fillTable(const DataFileReading &reading, bool handedOver);
   bool showRefusal(const DataFileReading &reading, const QString &path);
+  // The hand-off reader: fills the table from the lines in the buffer; false for a broken file.
+  bool readHandedOverBuffer();
   // Asks before unsaved data is discarded; false when the operation must stop.
   bool saveBeforeDiscarding();
   bool focusedCell(int &col, int &row) const;

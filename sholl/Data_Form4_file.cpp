@@ -62,17 +62,33 @@ bool TForm4::readDataFile(const QString &path) {
 }
 
 void TForm4::BtnAbrirFileClick(TComponent *) {
+  readHandedOverBuffer();
+}
+
+bool TForm4::readHandedOverBuffer() {
   // The welcome window has put the file's lines into the buffer. It chose this tool by the tag, so
   // no tag is refused here; the records are checked whole before the table takes any of them.
   DataFileLayout layout = dataFileLayout(Tool::Sholl);
   layout.refusedTags.clear();
   const TStrings &buffer = ListBox1->Items();
   const DataFileReading reading = readDataListLines(buffer.lines(), buffer.Encoding(), layout);
-  if (!reading.accepted()) {
-    showRefusal(reading, EditFile->Text());
-    return;
-  }
+  if (!reading.accepted())
+    return showRefusal(reading, EditFile->Text());
   fillTable(reading, true);
+  return true;
+}
+
+bool TForm4::takeHandedOverFile(const TStrings &lines, const QString &path) {
+  const TStrings previousBuffer = ListBox1->Items();
+  const QString previousPath = EditFile->Text();
+  ListBox1->Items().Assign(lines);
+  // Shown before the reading, so that a message about a broken file names it.
+  EditFile->setText(path);
+  if (readHandedOverBuffer())
+    return true;
+  ListBox1->Items().Assign(previousBuffer);
+  EditFile->setText(previousPath);
+  return false;
 }
 
 void TForm4::fillTable(const DataFileReading &reading, bool handedOver) {

@@ -39,6 +39,11 @@ protected:
     if (form_ && !event->spontaneous())
       vclGuard([&] { form_->widgetShown(); });
   }
+  void changeEvent(QEvent *event) override {
+    QWidget::changeEvent(event);
+    if (form_ && event->type() == QEvent::ActivationChange && isActiveWindow() && form_->OnActivate)
+      vclGuard([&] { form_->OnActivate(form_); });
+  }
   void closeEvent(QCloseEvent *event) override {
     // The form decides: its Close hides it or ends the program.
     event->ignore();

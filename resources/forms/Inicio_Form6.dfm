@@ -50,7 +50,6 @@ object Form6: TForm6
     Top = 520
     Width = 200
     Height = 90
-    Cursor = crHandPoint
     Center = True
     Proportional = True
     Stretch = True
@@ -60,7 +59,6 @@ object Form6: TForm6
     Top = 520
     Width = 200
     Height = 90
-    Cursor = crHandPoint
     Center = True
     Proportional = True
     Stretch = True

@@ -88,6 +88,8 @@ FakeSystem::FakeSystem() {
   setPrinterSeam(&printing);
   setSpreadsheetSeam(&spreadsheet);
   setMemorySeam(&memory);
+  setWebBrowser(&browser);
+  setProcessList(&processes);
 }
 
 FakeSystem::~FakeSystem() {
@@ -100,4 +102,6 @@ FakeSystem::~FakeSystem() {
   setPrinterSeam(nullptr);
   setSpreadsheetSeam(nullptr);
   setMemorySeam(nullptr);
+  setWebBrowser(nullptr);
+  setProcessList(nullptr);
 }

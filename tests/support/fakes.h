@@ -1,5 +1,6 @@
 #pragma once
 // Scripted stand-ins for the operating system's dialogs, message boxes and screen.
+#include "vcl/os/desktop.h"
 #include "vcl/os/output_seams.h"
 #include "vcl/os/seams.h"
 #include <QStringList>
@@ -85,6 +86,20 @@ public:
   }
 };
 
+// Records the pages a browser was asked to open; opens none.
+class FakeWebBrowser : public WebBrowserSeam {
+public:
+  QStringList opened;
+  void openUrl(const QString &address) override { opened << address; }
+};
+
+// The running processes as a test lists them; none by default.
+class FakeProcessList : public ProcessListSeam {
+public:
+  QStringList running;
+  QStringList executableNames() override { return running; }
+};
+
 // Installs all fakes for the lifetime of a test and restores the real seams after.
 class FakeSystem {
 public:
@@ -97,4 +112,6 @@ public:
   FakePrinting printing;
   FakeSpreadsheet spreadsheet;
   FakeMemory memory;
+  FakeWebBrowser browser;
+  FakeProcessList processes;
 };

@@ -1,0 +1,195 @@
+// A data file named on the command line, as the desktop starts the program for it: the welcome
+// window's show step opens the tool its first line names and hands the file to the new window.
+#include "app/Inicio_Form6.h"
+#include "app/hand_off.h"
+#include "counting/Area_Form9.h"
+#include "counting/Grid_Form8.h"
+#include "counting/SimpleCounter_Form7.h"
+#include "counting/datafile.h"
+#include "imageprep/Calibration_Form5.h"
+#include "sholl/Data_Form4.h"
+#include "sholl/MainForm.h"
+#include "support/app_fixture.h"
+#include "vcl/grids.h"
+#include "vcl/sysutils.h"
+#include <QFile>
+
+namespace {
+
+QByteArray bytesOf(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString fileWith(const QString &name, const QByteArray &bytes) {
+  const QString path = tempPath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  file.write(bytes);
+  return path;
+}
+
+class HandOff : public AppFixture {
+protected:
+  void SetUp() override {
+    startWindows = false;
+    AppFixture::SetUp();
+  }
+
+  // Starts the program with the file on its command line; showing the welcome window, as the
+  // message loop does first, hands the file over.
+  void startWith(const QString &path) {
+    setCommandLine({"morvane", path});
+    startProgram();
+    Form6->Show();
+  }
+
+  // The tool windows that exist after the start.
+  HandOffTool opened() const {
+    if (Form1 || Form4)
+      return HandOffTool::Sholl;
+    if (Form7)
+      return HandOffTool::Counter;
+    if (Form8)
+      return HandOffTool::Grid;
+    if (Form9)
+      return HandOffTool::Area;
+    return HandOffTool::None;
+  }
+
+  // The tool buttons stay under the cover, which no longer moves.
+  void expectButtonsCovered() const {
+    EXPECT_TRUE(Form6->Panel1->Visible());
+    EXPECT_FALSE(Form6->Timer1->Enabled());
+    EXPECT_EQ(Form6->Panel1->Left(), Form6->BitBtn1->Left());
+  }
+};
+
+TEST(HandOffTag, TheFirstTagInTheFixedOrderDecidesWithExactCase) {
+  const std::pair<const char *, HandOffTool> cases[] = {
+      {"SHOLL", HandOffTool::Sholl},
+      {"xxSHOLLyy", HandOffTool::Sholl},
+      {"sholl", HandOffTool::None},
+      {"COUNTER", HandOffTool::Counter},
+      {"COUNTER AREA", HandOffTool::Counter},
+      {"GRID SHOLL", HandOffTool::Sholl},
+      {"AREA GRID", HandOffTool::Grid},
+      {"AREA", HandOffTool::Area},
+      {"FOO", HandOffTool::None},
+      {"", HandOffTool::None},
+  };
+  for (const auto &[line, tool] : cases)
+    EXPECT_EQ(handOffTool(QString::fromLatin1(line)), tool) << line;
+}
+
+struct StartCase {
+  const char *name;
+  QByteArray bytes;
+  HandOffTool opens;
+};
+
+class HandOffStart : public HandOff, public ::testing::WithParamInterface<StartCase> {};
+
+// Tools whose window is not built yet open nothing: a file of theirs must never leave half a
+// window on the screen.
+TEST_P(HandOffStart, OpensTheToolThatTheFirstLineNames) {
+  const StartCase &c = GetParam();
+  startWith(fileWith(QStringLiteral("%1.mvq").arg(c.name), c.bytes));
+  EXPECT_EQ(opened(), c.opens);
+  const std::pair<TRadioButton *, HandOffTool> active[] = {{Form6->RBSholl, HandOffTool::Sholl},
+                                                           {Form6->RBCounter, HandOffTool::Counter},
+                                                           {Form6->RBGrid, HandOffTool::Grid},
+                                                           {Form6->RBArea, HandOffTool::Area}};
+  for (const auto &[rb, tool] : active)
+    EXPECT_EQ(rb->Checked(), tool == c.opens) << rb->Name().toStdString();
+  if (c.opens == HandOffTool::None) {
+    EXPECT_TRUE(Form6->Timer1->Enabled()) << "the curtain runs as without a file";
+    EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
+  } else {
+    expectButtonsCovered();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstLines, HandOffStart,
+    ::testing::Values(StartCase{"sholl_lower", "sholl\r\nT\r\n", HandOffTool::None},
+                      StartCase{"foo", "FOO\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::None},
+                      StartCase{"empty", "", HandOffTool::None},
+                      StartCase{"counter", "COUNTER\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::Counter},
+                      StartCase{"sholl", "SHOLL\r\nT\r\n", HandOffTool::None},
+                      StartCase{"grid", "GRID\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::Grid},
+                      StartCase{"area", "AREA\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::None}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HandOff, ACounterFileFillsTheNewCounterAsOpenFileWould) {
+  const QString path = fileWith("slide a.mvq", "COUNTER\r\nSlide A\r\nData 1\r\n12\r\nimg01.tif\r\n");
+  startWith(path);
+  ASSERT_NE(Form7, nullptr);
+  EXPECT_TRUE(Form7->Visible());
+  EXPECT_TRUE(Form6->RBCounter->Checked());
+  EXPECT_EQ(Form7->StringGrid1->Cells(0, 1), "Data 1");
+  EXPECT_EQ(Form7->StringGrid1->Cells(1, 1), "12");
+  EXPECT_EQ(Form7->StringGrid1->Cells(2, 1), "img01.tif");
+  EXPECT_EQ(Form7->EditTitle->Text(), "Slide A");
+  EXPECT_EQ(Form7->EditFile->Text(), path);
+  EXPECT_TRUE(Form7->RBsaved->Checked());
+  EXPECT_EQ(Form7->ListBox1->Items().lines(), Form6->ListBox1->Items().lines());
+  EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
+  expectButtonsCovered();
+}
+
+TEST_F(HandOff, AGridFileFillsTheNewGridCounter) {
+  const QString path = fileWith("grid slide.mvq", "GRID\r\nSquares\r\nData 1\r\n9\r\ng.tif\r\n");
+  startWith(path);
+  ASSERT_NE(Form8, nullptr);
+  EXPECT_TRUE(Form8->Visible());
+  EXPECT_EQ(Form8->StringGrid1->Cells(1, 1), "9");
+  EXPECT_EQ(Form8->EditTitle->Text(), "Squares");
+  EXPECT_EQ(Form8->EditFile->Text(), path);
+  EXPECT_TRUE(Form8->RBsaved->Checked());
+  EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
+}
+
+// The counter opens for a first line naming it first, but its reader refuses a line that also
+// names another tool, as "Open file" would: the message shows and the new table stays empty.
+TEST_F(HandOff, ACounterLineThatAlsoNamesTheAreaToolIsRefusedByTheCountersReader) {
+  startWith(fileWith("counter_area.mvq", "COUNTER AREA\r\nT\r\nData 1\r\n4\r\na.tif\r\n"));
+  ASSERT_NE(Form7, nullptr);
+  EXPECT_TRUE(Form6->RBCounter->Checked());
+  EXPECT_EQ(fake->messages.texts(), QStringList{tagRefusalMessage(Tool::Area)});
+  EXPECT_EQ(Form7->StringGrid1->Cells(1, 1), "");
+  EXPECT_TRUE(Form7->EditTitle->Text().isEmpty());
+}
+
+TEST_F(HandOff, ABrokenFileShowsWhatIsWrongAndLeavesTheNewWindowEmpty) {
+  startWith(fileWith("truncated.mvq", "COUNTER\r\nT\r\nData 1\r\n"));
+  ASSERT_NE(Form7, nullptr);
+  ASSERT_EQ(fake->messages.shown.size(), 1u);
+  EXPECT_TRUE(fake->messages.shown[0].text.contains("truncated.mvq"));
+  EXPECT_EQ(Form7->StringGrid1->Cells(0, 1), "");
+  EXPECT_TRUE(Form7->EditFile->Text().isEmpty());
+}
+
+TEST_F(HandOff, AFileWithAByteOrderMarkIsSavedBackInItsEncoding) {
+  QByteArray bytes("\xEF\xBB\xBF"
+                   "COUNTER\r\nLamella \xC2\xB5m\r\nData 1\r\n3\r\ncells.tif\r\n");
+  startWith(fileWith("marked.mvq", bytes));
+  ASSERT_NE(Form7, nullptr);
+  Form7->EditTitle->setText(QString::fromUtf8("Lamella \xC2\xB5m \xCE\xB1"));
+  const QString out = tempPath("marked_saved.mvq");
+  fake->dialogs.saveAnswers.push_back(out);
+  vclGuard([] { Form7->BtnSalvarLista->Click(); });
+  EXPECT_EQ(bytesOf(out),
+            QByteArray("\xEF\xBB\xBF"
+                       "COUNTER\r\nLamella \xC2\xB5m \xCE\xB1\r\nData 1\r\n3\r\ncells.tif\r\n"));
+}
+
+TEST_F(HandOff, TheWelcomeWindowShownAgainOpensNothingMore) {
+  startWith(fileWith("again.mvq", "COUNTER\r\nT\r\nData 1\r\n1\r\na.tif\r\n"));
+  TForm7 *first = Form7;
+  Form5->Show();
+  Form6->Show(); // the calibration window's OK and Skip bring it to the front
+  EXPECT_EQ(Form7, first);
+}
+
+} // namespace
