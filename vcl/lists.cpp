@@ -107,7 +107,7 @@ void TComboBox::setItemIndex(int index) {
   setCaption(index >= 0 && index < items_.Count() ? items_.Strings(index) : QString());
 }
 
-static const Property<TComboBox> comboBoxProperties[] = {
+const Property<TComboBox> TComboBox::properties_[] = {
     {"Items.Strings", [](TComboBox &c, const DfmValue &v) { readLines(c.Items(), v); }},
     {"ItemIndex",
      [](TComboBox &c, const DfmValue &v) {
@@ -121,5 +121,5 @@ static const Property<TComboBox> comboBoxProperties[] = {
 };
 
 bool TComboBox::setProperty(const QString &name, const DfmValue &value) {
-  return setFromTable(*this, comboBoxProperties, name, value) || TWinControl::setProperty(name, value);
+  return setFromTable(*this, properties_, name, value) || TWinControl::setProperty(name, value);
 }

@@ -133,7 +133,7 @@ void TEdit::applyColor() {
   lineEdit()->setPalette(pal);
 }
 
-static const Property<TEdit> editProperties[] = {
+const Property<TEdit> TEdit::properties_[] = {
     {"ReadOnly", [](TEdit &e, const DfmValue &v) { e.setReadOnly(v.isTrue()); }},
     {"MaxLength", [](TEdit &e, const DfmValue &v) { e.setMaxLength(v.toInt()); }},
     {"Alignment",
@@ -145,5 +145,5 @@ static const Property<TEdit> editProperties[] = {
 };
 
 bool TEdit::setProperty(const QString &name, const DfmValue &value) {
-  return setFromTable(*this, editProperties, name, value) || TWinControl::setProperty(name, value);
+  return setFromTable(*this, properties_, name, value) || TWinControl::setProperty(name, value);
 }

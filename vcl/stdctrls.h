@@ -80,10 +80,13 @@ public:
   TNotifyEvent OnChange;
   TNotifyEvent OnExit;
   bool setProperty(const QString &name, const DfmValue &value) override;
-  QLineEdit *lineEdit() const;
 
 protected:
   void applyColor() override;
+
+private:
+  static const Property<TEdit> properties_[];
+  QLineEdit *lineEdit() const;
 };
 
 // What radio buttons and check boxes share: a caption beside a mark that is on or off. The state
@@ -169,9 +172,10 @@ public:
   void setItemIndex(int index);
   TNotifyEvent OnChange;
   bool setProperty(const QString &name, const DfmValue &value) override;
-  QComboBox *combo() const;
 
 private:
+  static const Property<TComboBox> properties_[];
+  QComboBox *combo() const;
   void refresh();
   TStrings items_;
   bool refreshing_ = false;
