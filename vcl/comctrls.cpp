@@ -1,4 +1,5 @@
 #include "vcl/comctrls.h"
+#include "vcl/property_values.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
 #include <QPushButton>
@@ -50,23 +51,23 @@ void TUpDown::arrowClick(TUDBtnType button) {
     OnClick(this, button);
 }
 
+const Property<TUpDown> TUpDown::properties_[] = {
+    {"Associate",
+     [](TUpDown &u, const DfmValue &v) {
+       u.setAssociate(u.Owner() ? u.Owner()->findComponent<TEdit>(v.text) : nullptr);
+       if (u.associate_)
+         TryStrToInt(u.associate_->Text(), u.position_);
+     }},
+    {"Min", [](TUpDown &u, const DfmValue &v) { u.Min = v.toInt(); }},
+    {"Max", [](TUpDown &u, const DfmValue &v) { u.Max = v.toInt(); }},
+    {"Increment", [](TUpDown &u, const DfmValue &v) { u.Increment = v.toInt(); }},
+    {"Position", [](TUpDown &u, const DfmValue &v) { u.position_ = v.toInt(); }},
+    {"Orientation"},
+    {"Wrap"},
+    {"ArrowKeys"},
+    {"Thousands"},
+};
+
 bool TUpDown::setProperty(const QString &name, const DfmValue &value) {
-  if (propertyIs(name, "Associate")) {
-    setAssociate(Owner() ? Owner()->findComponent<TEdit>(value.text) : nullptr);
-    if (associate_)
-      TryStrToInt(associate_->Text(), position_);
-  } else if (propertyIs(name, "Min"))
-    Min = value.toInt();
-  else if (propertyIs(name, "Max"))
-    Max = value.toInt();
-  else if (propertyIs(name, "Increment"))
-    Increment = value.toInt();
-  else if (propertyIs(name, "Position"))
-    position_ = value.toInt();
-  else if (propertyIs(name, "Orientation") || propertyIs(name, "Wrap") || propertyIs(name, "ArrowKeys") ||
-           propertyIs(name, "Thousands"))
-    return true;
-  else
-    return TWinControl::setProperty(name, value);
-  return true;
+  return setFromTable(*this, properties_, name, value) || TWinControl::setProperty(name, value);
 }

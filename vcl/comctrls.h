@@ -24,6 +24,7 @@ public:
   bool setProperty(const QString &name, const DfmValue &value) override;
 
 private:
+  static const Property<TUpDown> properties_[];
   TEdit *associate_ = nullptr;
   int position_ = 0;
 };

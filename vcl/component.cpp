@@ -41,10 +41,10 @@ TComponent *TComponent::FindComponent(const QString &name) const {
   return nullptr;
 }
 
+static const Property<TComponent> componentProperties[] = {
+    {"Tag", [](TComponent &c, const DfmValue &v) { c.Tag = v.toInt(); }},
+};
+
 bool TComponent::setProperty(const QString &name, const DfmValue &value) {
-  if (name.compare("Tag", Qt::CaseInsensitive) == 0) {
-    Tag = value.toInt();
-    return true;
-  }
-  return false;
+  return setFromTable(*this, componentProperties, name, value);
 }

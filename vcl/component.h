@@ -28,10 +28,33 @@ struct DfmValue {
   QString asText() const { return kind == Number ? QString::number(number) : text; }
 };
 
+// One entry of a class's property table: a name as form resources write it and how the value
+// is set. A null setter marks a property the resources may hold that has no effect here.
+template <class T> struct Property {
+  const char *name;
+  void (*set)(T &self, const DfmValue &value) = nullptr;
+};
+
+// Sets a property through a class's table; false when the table does not hold the name, so that
+// the caller asks its base class.
+template <class T, size_t N>
+bool setFromTable(T &self, const Property<T> (&table)[N], const QString &name, const DfmValue &value) {
+  for (const Property<T> &p : table)
+    if (propertyIs(name, p.name)) {
+      if (p.set)
+        p.set(self, value);
+      return true;
+    }
+  return false;
+}
+
 #define VCL_CLASS(name)                                                                                      \
 public:                                                                                                      \
-  QString ClassName() const override {                                                                       \
+  static QString StaticClassName() {                                                                         \
     return QStringLiteral(#name);                                                                            \
+  }                                                                                                          \
+  QString ClassName() const override {                                                                       \
+    return StaticClassName();                                                                                \
   }
 
 class TComponent {

@@ -1,5 +1,6 @@
 #include "vcl/controls.h"
 #include "vcl/menus.h"
+#include "vcl/property_values.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -337,81 +338,69 @@ void TControl::mouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     Click();
 }
 
-static bool applyBool(const DfmValue &v) {
-  return v.isTrue();
-}
+// Properties every control reads from a form resource.
+static const Property<TControl> controlProperties[] = {
+    {"Left", [](TControl &c, const DfmValue &v) { c.setLeft(v.toInt()); }},
+    {"Top", [](TControl &c, const DfmValue &v) { c.setTop(v.toInt()); }},
+    {"Width", [](TControl &c, const DfmValue &v) { c.setWidth(v.toInt()); }},
+    {"Height", [](TControl &c, const DfmValue &v) { c.setHeight(v.toInt()); }},
+    {"ClientWidth", [](TControl &c, const DfmValue &v) { c.setClientWidth(v.toInt()); }},
+    {"ClientHeight", [](TControl &c, const DfmValue &v) { c.setClientHeight(v.toInt()); }},
+    {"Caption", [](TControl &c, const DfmValue &v) { c.setCaption(v.text); }},
+    {"Text", [](TControl &c, const DfmValue &v) { c.setCaption(v.text); }},
+    {"Visible", [](TControl &c, const DfmValue &v) { c.setVisible(v.isTrue()); }},
+    {"Enabled", [](TControl &c, const DfmValue &v) { c.setEnabled(v.isTrue()); }},
+    {"Color",
+     [](TControl &c, const DfmValue &v) {
+       TColor color;
+       if (readColor(v, color))
+         c.setColor(color);
+     }},
+    {"Font.Name", [](TControl &c, const DfmValue &v) { c.Font().setName(v.text); }},
+    {"Font.Height", [](TControl &c, const DfmValue &v) { c.Font().setHeight(v.toInt()); }},
+    {"Font.Size", [](TControl &c, const DfmValue &v) { c.Font().setSize(v.toInt()); }},
+    {"Font.Color",
+     [](TControl &c, const DfmValue &v) {
+       TColor color;
+       if (readColor(v, color))
+         c.Font().setColor(color);
+     }},
+    {"Font.Style", [](TControl &c, const DfmValue &v) { c.Font().setStyle(readFontStyle(v)); }},
+    {"Cursor", [](TControl &c, const DfmValue &v) { c.setCursor(readCursor(v, c.Cursor())); }},
+    {"Hint", [](TControl &c, const DfmValue &v) { c.Hint = v.text; }},
+    {"PopupMenu",
+     [](TControl &c, const DfmValue &v) {
+       c.PopupMenu = c.Owner() ? c.Owner()->findComponent<TPopupMenu>(v.text) : nullptr;
+     }},
+    {"ShowHint", [](TControl &c, const DfmValue &v) { c.ShowHint = v.isTrue(); }},
+    // Layout and styling that the absolute geometry and the widget's own look make moot.
+    {"Font.Charset"},
+    {"Font.Pitch"},
+    {"ParentFont"},
+    {"ParentColor"},
+    {"ParentShowHint"},
+    {"ParentBackground"},
+    {"ParentDoubleBuffered"},
+    {"DoubleBuffered"},
+    {"TabOrder"},
+    {"TabStop"},
+    {"Margins.Left"},
+    {"Margins.Top"},
+    {"Margins.Right"},
+    {"Margins.Bottom"},
+    {"ExplicitLeft"},
+    {"ExplicitTop"},
+    {"ExplicitWidth"},
+    {"ExplicitHeight"},
+    {"Anchors"},
+    {"Align"},
+    {"StyleElements"},
+    {"Constraints.MinWidth"},
+    {"Constraints.MinHeight"},
+};
 
 bool TControl::setProperty(const QString &name, const DfmValue &value) {
-  auto is = [&](const char *n) { return propertyIs(name, n); };
-  if (is("Left"))
-    setLeft(value.toInt());
-  else if (is("Top"))
-    setTop(value.toInt());
-  else if (is("Width"))
-    setWidth(value.toInt());
-  else if (is("Height"))
-    setHeight(value.toInt());
-  else if (is("ClientWidth"))
-    setClientWidth(value.toInt());
-  else if (is("ClientHeight"))
-    setClientHeight(value.toInt());
-  else if (is("Caption") || is("Text"))
-    setCaption(value.text);
-  else if (is("Visible"))
-    setVisible(applyBool(value));
-  else if (is("Enabled"))
-    setEnabled(applyBool(value));
-  else if (is("Color")) {
-    TColor c;
-    if (colorFromText(value.asText(), c))
-      setColor(c);
-  } else if (is("Font.Name"))
-    Font().setName(value.text);
-  else if (is("Font.Height"))
-    Font().setHeight(value.toInt());
-  else if (is("Font.Size"))
-    Font().setSize(value.toInt());
-  else if (is("Font.Color")) {
-    TColor c;
-    if (colorFromText(value.asText(), c))
-      Font().setColor(c);
-  } else if (is("Font.Style")) {
-    int style = 0;
-    for (const QString &s : value.items) {
-      if (s == "fsBold")
-        style |= fsBold;
-      else if (s == "fsItalic")
-        style |= fsItalic;
-      else if (s == "fsUnderline")
-        style |= fsUnderline;
-      else if (s == "fsStrikeOut")
-        style |= fsStrikeOut;
-    }
-    Font().setStyle(style);
-  } else if (is("Cursor")) {
-    static const std::pair<const char *, TCursor> cursors[] = {
-        {"crDefault", crDefault},     {"crArrow", crArrow},        {"crCross", crCross},
-        {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW},  {"crSizeAll", crSizeAll},
-        {"crHandPoint", crHandPoint}, {"crHourGlass", crHourGlass}};
-    for (const auto &[n, c] : cursors)
-      if (value.text == QLatin1String(n))
-        setCursor(c);
-  } else if (is("Hint"))
-    Hint = value.text;
-  else if (is("PopupMenu"))
-    PopupMenu = Owner() ? Owner()->findComponent<TPopupMenu>(value.text) : nullptr;
-  else if (is("ShowHint"))
-    ShowHint = applyBool(value);
-  else if (is("Font.Charset") || is("ParentFont") || is("ParentColor") || is("TabOrder") || is("TabStop") ||
-           is("ParentShowHint") || is("Font.Pitch") || is("Margins.Left") || is("Margins.Top") ||
-           is("Margins.Right") || is("Margins.Bottom") || is("ExplicitLeft") || is("ExplicitTop") ||
-           is("ExplicitWidth") || is("ExplicitHeight") || is("Anchors") || is("Align") ||
-           is("DoubleBuffered") || is("ParentBackground") || is("ParentDoubleBuffered") ||
-           is("StyleElements") || is("Constraints.MinWidth") || is("Constraints.MinHeight"))
-    return true;
-  else
-    return TComponent::setProperty(name, value);
-  return true;
+  return setFromTable(*this, controlProperties, name, value) || TComponent::setProperty(name, value);
 }
 
 TWinControl::TWinControl(TComponent *AOwner, QWidget *widget) : TControl(AOwner, widget) {}

@@ -1,5 +1,6 @@
 #include "vcl/dialogs.h"
 #include "vcl/os/seams.h"
+#include "vcl/property_values.h"
 
 FileDialogRequest TOpenDialog::request() const {
   FileDialogRequest r;
@@ -38,25 +39,22 @@ bool TSaveDialog::Execute() {
   return true;
 }
 
+static const Property<TOpenDialog> openDialogProperties[] = {
+    {"FileName", [](TOpenDialog &d, const DfmValue &v) { d.FileName = v.text; }},
+    {"Filter", [](TOpenDialog &d, const DfmValue &v) { d.Filter = v.text; }},
+    {"FilterIndex", [](TOpenDialog &d, const DfmValue &v) { d.FilterIndex = v.toInt(); }},
+    {"DefaultExt", [](TOpenDialog &d, const DfmValue &v) { d.DefaultExt = v.text; }},
+    {"InitialDir", [](TOpenDialog &d, const DfmValue &v) { d.InitialDir = v.text; }},
+    {"Title", [](TOpenDialog &d, const DfmValue &v) { d.Title = v.text; }},
+    {"Options",
+     [](TOpenDialog &d, const DfmValue &v) {
+       d.OverwritePrompt = v.items.contains("ofOverwritePrompt");
+       d.FileMustExist = v.items.contains("ofFileMustExist");
+     }},
+};
+
 bool TOpenDialog::setProperty(const QString &name, const DfmValue &value) {
-  if (propertyIs(name, "FileName"))
-    FileName = value.text;
-  else if (propertyIs(name, "Filter"))
-    Filter = value.text;
-  else if (propertyIs(name, "FilterIndex"))
-    FilterIndex = value.toInt();
-  else if (propertyIs(name, "DefaultExt"))
-    DefaultExt = value.text;
-  else if (propertyIs(name, "InitialDir"))
-    InitialDir = value.text;
-  else if (propertyIs(name, "Title"))
-    Title = value.text;
-  else if (propertyIs(name, "Options")) {
-    OverwritePrompt = value.items.contains("ofOverwritePrompt");
-    FileMustExist = value.items.contains("ofFileMustExist");
-  } else
-    return TComponent::setProperty(name, value);
-  return true;
+  return setFromTable(*this, openDialogProperties, name, value) || TComponent::setProperty(name, value);
 }
 
 bool TColorDialog::Execute() {
@@ -67,21 +65,31 @@ bool TColorDialog::Execute() {
   return true;
 }
 
+static const Property<TColorDialog> colorDialogProperties[] = {
+    {"Color", [](TColorDialog &d, const DfmValue &v) { readColor(v, d.Color); }},
+    {"Options",
+     [](TOpenDialog &d, const DfmValue &v) {
+       d.OverwritePrompt = v.items.contains("ofOverwritePrompt");
+       d.FileMustExist = v.items.contains("ofFileMustExist");
+     }},
+    {"CustomColors.Strings"},
+};
+
 bool TColorDialog::setProperty(const QString &name, const DfmValue &value) {
-  if (propertyIs(name, "Color")) {
-    TColor c;
-    if (colorFromText(value.asText(), c))
-      Color = c;
-    return true;
-  }
-  if (propertyIs(name, "Options") || propertyIs(name, "CustomColors.Strings"))
-    return true;
-  return TComponent::setProperty(name, value);
+  return setFromTable(*this, colorDialogProperties, name, value) || TComponent::setProperty(name, value);
 }
 
+static const Property<TPrintDialog> printDialogProperties[] = {
+    {"Options",
+     [](TOpenDialog &d, const DfmValue &v) {
+       d.OverwritePrompt = v.items.contains("ofOverwritePrompt");
+       d.FileMustExist = v.items.contains("ofFileMustExist");
+     }},
+    {"Copies"},
+    {"MinPage"},
+    {"MaxPage"},
+};
+
 bool TPrintDialog::setProperty(const QString &name, const DfmValue &value) {
-  if (propertyIs(name, "Options") || propertyIs(name, "Copies") || propertyIs(name, "MinPage") ||
-      propertyIs(name, "MaxPage"))
-    return true;
-  return TComponent::setProperty(name, value);
+  return setFromTable(*this, printDialogProperties, name, value) || TComponent::setProperty(name, value);
 }

@@ -1,4 +1,5 @@
 #include "vcl/extctrls.h"
+#include "vcl/property_values.h"
 #include <QPainter>
 #include <QTimer>
 #include <vector>
@@ -59,22 +60,26 @@ void TPanel::applyColor() {
   widget()->setPalette(pal);
 }
 
+static const Property<TPanel> panelProperties[] = {
+    {"BevelOuter",
+     [](TPanel &p, const DfmValue &v) {
+       static const std::pair<const char *, TBevelCut> names[] = {{"bvNone", bvNone},
+                                                                  {"bvLowered", bvLowered}};
+       p.setBevelOuter(readIdent(v, names, bvRaised));
+     }},
+    {"Alignment", [](TPanel &p, const DfmValue &v) { p.Alignment = readAlignment(v, taCenter); }},
+    {"BevelInner"},
+    {"BevelWidth"},
+    {"BorderWidth"},
+    {"BorderStyle"},
+    {"ShowCaption"},
+    {"FullRepaint"},
+    {"Locked"},
+    {"VerticalAlignment"},
+};
+
 bool TPanel::setProperty(const QString &name, const DfmValue &value) {
-  if (propertyIs(name, "BevelOuter")) {
-    setBevelOuter(value.text == "bvNone" ? bvNone : value.text == "bvLowered" ? bvLowered : bvRaised);
-    return true;
-  }
-  if (propertyIs(name, "Alignment")) {
-    Alignment = value.text == "taLeftJustify"    ? taLeftJustify
-                : value.text == "taRightJustify" ? taRightJustify
-                                                 : taCenter;
-    return true;
-  }
-  if (propertyIs(name, "BevelInner") || propertyIs(name, "BevelWidth") || propertyIs(name, "BorderWidth") ||
-      propertyIs(name, "BorderStyle") || propertyIs(name, "ShowCaption") || propertyIs(name, "FullRepaint") ||
-      propertyIs(name, "Locked") || propertyIs(name, "VerticalAlignment"))
-    return true;
-  return TWinControl::setProperty(name, value);
+  return setFromTable(*this, panelProperties, name, value) || TWinControl::setProperty(name, value);
 }
 
 TGroupBox::TGroupBox(TComponent *AOwner) : TPanel(AOwner) {
@@ -223,21 +228,18 @@ TCanvas &TImage::Canvas() {
   return picture_.Bitmap().Canvas();
 }
 
+static const Property<TImage> imageProperties[] = {
+    {"Stretch", [](TImage &i, const DfmValue &v) { i.Stretch = v.isTrue(); }},
+    {"Center", [](TImage &i, const DfmValue &v) { i.Center = v.isTrue(); }},
+    {"Proportional", [](TImage &i, const DfmValue &v) { i.Proportional = v.isTrue(); }},
+    {"Transparent", [](TImage &i, const DfmValue &v) { i.Transparent = v.isTrue(); }},
+    {"Picture.Data"},
+    {"AutoSize"},
+    {"IncrementalDisplay"},
+};
+
 bool TImage::setProperty(const QString &name, const DfmValue &value) {
-  if (propertyIs(name, "Stretch"))
-    Stretch = value.isTrue();
-  else if (propertyIs(name, "Center"))
-    Center = value.isTrue();
-  else if (propertyIs(name, "Proportional"))
-    Proportional = value.isTrue();
-  else if (propertyIs(name, "Transparent"))
-    Transparent = value.isTrue();
-  else if (propertyIs(name, "Picture.Data") || propertyIs(name, "AutoSize") ||
-           propertyIs(name, "IncrementalDisplay"))
-    return true;
-  else
-    return TGraphicControl::setProperty(name, value);
-  return true;
+  return setFromTable(*this, imageProperties, name, value) || TGraphicControl::setProperty(name, value);
 }
 
 // ---- TTimer ----
@@ -271,12 +273,11 @@ void TTimer::update() {
     timer_->stop();
 }
 
+static const Property<TTimer> timerProperties[] = {
+    {"Enabled", [](TTimer &t, const DfmValue &v) { t.setEnabled(v.isTrue()); }},
+    {"Interval", [](TTimer &t, const DfmValue &v) { t.setInterval(v.toInt()); }},
+};
+
 bool TTimer::setProperty(const QString &name, const DfmValue &value) {
-  if (propertyIs(name, "Enabled"))
-    setEnabled(value.isTrue());
-  else if (propertyIs(name, "Interval"))
-    setInterval(value.toInt());
-  else
-    return TComponent::setProperty(name, value);
-  return true;
+  return setFromTable(*this, timerProperties, name, value) || TComponent::setProperty(name, value);
 }

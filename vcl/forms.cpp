@@ -2,6 +2,7 @@
 #include "vcl/dfm.h"
 #include "vcl/menus.h"
 #include "vcl/os/seams.h"
+#include "vcl/property_values.h"
 #include "vcl/register.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -283,46 +284,46 @@ void TForm::widgetResized() {
   client_->setGeometry(0, menuHeight, width, std::max(0, height - menuHeight));
 }
 
+static const Property<TForm> formProperties[] = {
+    {"Position",
+     [](TForm &f, const DfmValue &v) {
+       static const std::pair<const char *, TPosition> names[] = {{"poDesigned", poDesigned},
+                                                                  {"poDefault", poDefault},
+                                                                  {"poScreenCenter", poScreenCenter},
+                                                                  {"poDesktopCenter", poDesktopCenter},
+                                                                  {"poMainFormCenter", poMainFormCenter},
+                                                                  {"poOwnerFormCenter", poOwnerFormCenter}};
+       f.Position = readIdent(v, names, f.Position);
+     }},
+    {"WindowState",
+     [](TForm &f, const DfmValue &v) {
+       static const std::pair<const char *, TWindowState> names[] = {{"wsMaximized", wsMaximized},
+                                                                     {"wsMinimized", wsMinimized}};
+       f.setWindowState(readIdent(v, names, wsNormal));
+     }},
+    {"Menu", [](TForm &f, const DfmValue &v) { f.setMenu(f.findComponent<TMainMenu>(v.text)); }},
+    {"KeyPreview", [](TForm &f, const DfmValue &v) { f.setKeyPreview(v.isTrue()); }},
+    {"BorderIcons",
+     [](TForm &f, const DfmValue &v) {
+       // Without the system menu the title bar has no close box: the window is closed by its own
+       // buttons only.
+       if (!v.items.contains("biSystemMenu", Qt::CaseInsensitive))
+         f.form_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+     }},
+    {"BorderStyle"},
+    {"OldCreateOrder"},
+    {"PixelsPerInch"},
+    {"TextHeight"},
+    {"Scaled"},
+    {"Icon.Data"},
+    {"FormStyle"},
+    {"AutoScroll"},
+    {"HorzScrollBar.Visible"},
+    {"VertScrollBar.Visible"},
+};
+
 bool TForm::setProperty(const QString &name, const DfmValue &value) {
-  auto is = [&](const char *n) { return propertyIs(name, n); };
-  if (is("Position")) {
-    static const std::pair<const char *, TPosition> positions[] = {{"poDesigned", poDesigned},
-                                                                   {"poDefault", poDefault},
-                                                                   {"poScreenCenter", poScreenCenter},
-                                                                   {"poDesktopCenter", poDesktopCenter},
-                                                                   {"poMainFormCenter", poMainFormCenter},
-                                                                   {"poOwnerFormCenter", poOwnerFormCenter}};
-    for (const auto &[n, p] : positions)
-      if (value.text == QLatin1String(n))
-        Position = p;
-    return true;
-  }
-  if (is("WindowState")) {
-    setWindowState(value.text == "wsMaximized"   ? wsMaximized
-                   : value.text == "wsMinimized" ? wsMinimized
-                                                 : wsNormal);
-    return true;
-  }
-  if (is("Menu")) {
-    setMenu(findComponent<TMainMenu>(value.text));
-    return true;
-  }
-  if (is("KeyPreview")) {
-    setKeyPreview(value.isTrue());
-    return true;
-  }
-  if (is("BorderIcons")) {
-    // Without the system menu the title bar has no close box: the window is closed by its own
-    // buttons only.
-    if (!value.items.contains("biSystemMenu", Qt::CaseInsensitive))
-      form_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    return true;
-  }
-  if (is("BorderStyle") || is("OldCreateOrder") || is("PixelsPerInch") || is("TextHeight") || is("Scaled") ||
-      is("Icon.Data") || is("FormStyle") || is("AutoScroll") || is("HorzScrollBar.Visible") ||
-      is("VertScrollBar.Visible"))
-    return true;
-  return TWinControl::setProperty(name, value);
+  return setFromTable(*this, formProperties, name, value) || TWinControl::setProperty(name, value);
 }
 
 // ---- TApplication ----
@@ -398,7 +399,7 @@ void TApplication::ShowException(const std::exception &e) {
     text = ex->Message;
   else
     text = QString::fromUtf8(e.what());
-  messageBoxes().show(text, "Morvane", MB_OK | MB_ICONERROR);
+  messageBoxes().show(text, Title, MB_OK | MB_ICONERROR);
 }
 
 void TApplication::ProcessMessages() {
@@ -417,5 +418,5 @@ int TScreen::Height() const {
 }
 
 void ShowMessage(const QString &text) {
-  messageBoxes().show(text, "Morvane", MB_OK);
+  messageBoxes().show(text, Application ? Application->Title : QString(), MB_OK);
 }

@@ -95,6 +95,7 @@ public:
   ~TApplication() override;
   void Initialize();
   bool MainFormOnTaskBar = false;
+  // The program's name: the caption of its plain message boxes and error reports.
   QString Title;
   TForm *MainForm() const { return mainForm_; }
 
@@ -131,5 +132,5 @@ public:
 };
 extern TScreen *Screen;
 
-// The platform's plain message box: text, the program's title, an OK button.
+// The platform's plain message box: text, the application's title, an OK button.
 void ShowMessage(const QString &text);

@@ -1,5 +1,6 @@
 #include "vcl/grids.h"
 #include "vcl/menus.h"
+#include "vcl/property_values.h"
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -412,33 +413,27 @@ void TStringGrid::loaded() {
   rebindPopup();
 }
 
+const Property<TStringGrid> TStringGrid::properties_[] = {
+    {"ColCount", [](TStringGrid &g, const DfmValue &v) { g.setColCount(v.toInt()); }},
+    {"RowCount", [](TStringGrid &g, const DfmValue &v) { g.setRowCount(v.toInt()); }},
+    {"FixedRows", [](TStringGrid &g, const DfmValue &v) { g.setFixedRows(v.toInt()); }},
+    {"FixedCols", [](TStringGrid &g, const DfmValue &v) { g.setFixedCols(v.toInt()); }},
+    {"DefaultColWidth", [](TStringGrid &g, const DfmValue &v) { g.setDefaultColWidth(v.toInt()); }},
+    {"DefaultRowHeight", [](TStringGrid &g, const DfmValue &v) { g.setDefaultRowHeight(v.toInt()); }},
+    {"FixedColor", [](TStringGrid &g, const DfmValue &v) { readColor(v, g.FixedColor); }},
+    {"Options", [](TStringGrid &g, const DfmValue &v) { g.editing_ = v.items.contains("goEditing"); }},
+    {"PopupMenu",
+     [](TStringGrid &g, const DfmValue &v) {
+       g.TWinControl::setProperty("PopupMenu", v);
+       g.rebindPopup();
+     }},
+    {"ColWidths"},
+    {"RowHeights"},
+    {"ScrollBars"},
+    {"GridLineWidth"},
+    {"DrawingStyle"},
+};
+
 bool TStringGrid::setProperty(const QString &name, const DfmValue &value) {
-  if (propertyIs(name, "ColCount"))
-    setColCount(value.toInt());
-  else if (propertyIs(name, "RowCount"))
-    setRowCount(value.toInt());
-  else if (propertyIs(name, "FixedRows"))
-    setFixedRows(value.toInt());
-  else if (propertyIs(name, "FixedCols"))
-    setFixedCols(value.toInt());
-  else if (propertyIs(name, "DefaultColWidth"))
-    setDefaultColWidth(value.toInt());
-  else if (propertyIs(name, "DefaultRowHeight"))
-    setDefaultRowHeight(value.toInt());
-  else if (propertyIs(name, "FixedColor")) {
-    TColor c;
-    if (colorFromText(value.asText(), c))
-      FixedColor = c;
-  } else if (propertyIs(name, "Options"))
-    editing_ = value.items.contains("goEditing");
-  else if (propertyIs(name, "PopupMenu")) {
-    TWinControl::setProperty(name, value);
-    rebindPopup();
-  } else if (propertyIs(name, "ColWidths") || propertyIs(name, "RowHeights") ||
-             propertyIs(name, "ScrollBars") || propertyIs(name, "GridLineWidth") ||
-             propertyIs(name, "DrawingStyle"))
-    return true;
-  else
-    return TWinControl::setProperty(name, value);
-  return true;
+  return setFromTable(*this, properties_, name, value) || TWinControl::setProperty(name, value);
 }

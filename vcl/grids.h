@@ -62,6 +62,7 @@ public:
   GridView *view() const;
 
 private:
+  static const Property<TStringGrid> properties_[];
   friend class GridModel;
   friend class GridView;
   void syncFocus();

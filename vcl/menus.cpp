@@ -1,5 +1,6 @@
 #include "vcl/menus.h"
 #include "vcl/controls.h"
+#include "vcl/property_values.h"
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -120,24 +121,27 @@ bool TMenuItem::adoptChild(TComponent *child) {
   return true;
 }
 
+static const Property<TMenuItem> menuItemProperties[] = {
+    {"Caption", [](TMenuItem &m, const DfmValue &v) { m.setCaption(v.text); }},
+    {"ShortCut",
+     [](TMenuItem &m, const DfmValue &v) {
+       m.setShortCut(v.kind == DfmValue::Number ? v.toInt() : TextToShortCut(v.text));
+     }},
+    {"Visible", [](TMenuItem &m, const DfmValue &v) { m.setVisible(v.isTrue()); }},
+    {"Enabled", [](TMenuItem &m, const DfmValue &v) { m.setEnabled(v.isTrue()); }},
+    {"Checked",
+     [](TMenuItem &m, const DfmValue &v) {
+       m.action()->setCheckable(true);
+       m.action()->setChecked(v.isTrue());
+     }},
+    {"ImageIndex"},
+    {"Hint"},
+    {"GroupIndex"},
+    {"RadioItem"},
+};
+
 bool TMenuItem::setProperty(const QString &name, const DfmValue &value) {
-  if (propertyIs(name, "Caption"))
-    setCaption(value.text);
-  else if (propertyIs(name, "ShortCut"))
-    setShortCut(value.kind == DfmValue::Number ? value.toInt() : TextToShortCut(value.text));
-  else if (propertyIs(name, "Visible"))
-    setVisible(value.isTrue());
-  else if (propertyIs(name, "Enabled"))
-    setEnabled(value.isTrue());
-  else if (propertyIs(name, "Checked")) {
-    action_->setCheckable(true);
-    action_->setChecked(value.isTrue());
-  } else if (propertyIs(name, "ImageIndex") || propertyIs(name, "Hint") || propertyIs(name, "GroupIndex") ||
-             propertyIs(name, "RadioItem"))
-    return true;
-  else
-    return TComponent::setProperty(name, value);
-  return true;
+  return setFromTable(*this, menuItemProperties, name, value) || TComponent::setProperty(name, value);
 }
 
 TMainMenu::TMainMenu(TComponent *AOwner) : TComponent(AOwner) {}
@@ -166,10 +170,13 @@ bool TMainMenu::adoptChild(TComponent *child) {
   return true;
 }
 
+static const Property<TMainMenu> mainMenuProperties[] = {
+    {"Images"},
+    {"AutoHotkeys"},
+};
+
 bool TMainMenu::setProperty(const QString &name, const DfmValue &value) {
-  if (propertyIs(name, "Images") || propertyIs(name, "AutoHotkeys"))
-    return true;
-  return TComponent::setProperty(name, value);
+  return setFromTable(*this, mainMenuProperties, name, value) || TComponent::setProperty(name, value);
 }
 
 TPopupMenu::TPopupMenu(TComponent *AOwner) : TComponent(AOwner), menu_(new QMenu) {}
@@ -199,8 +206,12 @@ bool TPopupMenu::adoptChild(TComponent *child) {
   return true;
 }
 
+static const Property<TPopupMenu> popupMenuProperties[] = {
+    {"Images"},
+    {"AutoHotkeys"},
+    {"AutoPopup"},
+};
+
 bool TPopupMenu::setProperty(const QString &name, const DfmValue &value) {
-  if (propertyIs(name, "Images") || propertyIs(name, "AutoHotkeys") || propertyIs(name, "AutoPopup"))
-    return true;
-  return TComponent::setProperty(name, value);
+  return setFromTable(*this, popupMenuProperties, name, value) || TComponent::setProperty(name, value);
 }

@@ -6,8 +6,7 @@
 class QPushButton;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
-class QCheckBox;
+class QAbstractButton;
 class QListWidget;
 class QComboBox;
 
@@ -81,42 +80,66 @@ public:
   TNotifyEvent OnChange;
   TNotifyEvent OnExit;
   bool setProperty(const QString &name, const DfmValue &value) override;
-  QLineEdit *lineEdit() const;
 
 protected:
   void applyColor() override;
+
+private:
+  static const Property<TEdit> properties_[];
+  QLineEdit *lineEdit() const;
 };
 
-class TRadioButton : public TWinControl {
+// What radio buttons and check boxes share: a caption beside a mark that is on or off. The state
+// is ours, not Qt's: a click on the widget asks the control, which decides and runs OnClick.
+class TButtonControl : public TWinControl {
+  VCL_CLASS(TButtonControl)
+public:
+  bool Checked() const { return checked_; }
+  virtual void setChecked(bool checked) = 0;
+  void setCaption(const QString &caption) override;
+  bool clicksOnRelease() const override { return false; }
+  bool setProperty(const QString &name, const DfmValue &value) override;
+
+protected:
+  TButtonControl(TComponent *AOwner, QAbstractButton *button);
+  // The user clicked the widget; on is the state Qt would have given it.
+  virtual void userClicked(bool on) = 0;
+  // Takes the new state and shows it; false when it was already so.
+  bool changeChecked(bool checked);
+  // The state written in the form resource: no handler is bound yet, none runs.
+  void setDesignChecked(bool checked);
+
+private:
+  static const Property<TButtonControl> properties_[];
+  QAbstractButton *button() const;
+  bool checked_ = false;
+};
+
+class TRadioButton : public TButtonControl {
   VCL_CLASS(TRadioButton)
 public:
   explicit TRadioButton(TComponent *AOwner);
-  bool Checked() const { return checked_; }
   // Turning one on turns its sibling radio buttons off (hidden ones too) and runs OnClick.
-  void setChecked(bool checked);
-  void setCaption(const QString &caption) override;
-  bool clicksOnRelease() const override { return false; }
-  bool setProperty(const QString &name, const DfmValue &value) override;
+  void setChecked(bool checked) override;
 
-private:
-  QRadioButton *radio() const;
-  bool checked_ = false;
+protected:
+  // A click never turns a radio button off.
+  void userClicked(bool) override { setChecked(true); }
 };
 
-class TCheckBox : public TWinControl {
+class TCheckBox : public TButtonControl {
   VCL_CLASS(TCheckBox)
 public:
   explicit TCheckBox(TComponent *AOwner);
-  bool Checked() const { return checked_; }
   // A change from code runs OnClick too.
-  void setChecked(bool checked);
-  void setCaption(const QString &caption) override;
-  bool clicksOnRelease() const override { return false; }
+  void setChecked(bool checked) override;
   bool setProperty(const QString &name, const DfmValue &value) override;
 
+protected:
+  void userClicked(bool on) override { setChecked(on); }
+
 private:
-  QCheckBox *box() const;
-  bool checked_ = false;
+  static const Property<TCheckBox> properties_[];
 };
 
 class TListBox : public TWinControl {
@@ -149,9 +172,10 @@ public:
   void setItemIndex(int index);
   TNotifyEvent OnChange;
   bool setProperty(const QString &name, const DfmValue &value) override;
-  QComboBox *combo() const;
 
 private:
+  static const Property<TComboBox> properties_[];
+  QComboBox *combo() const;
   void refresh();
   TStrings items_;
   bool refreshing_ = false;

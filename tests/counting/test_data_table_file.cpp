@@ -330,8 +330,8 @@ TEST_F(DataFile, TheTitleFollowsIntoTheBufferAndClearsTheSavedFlag) {
   EXPECT_EQ(f->ListBox1->Items().lines(), (QStringList{"COUNTER", "Second"}));
 
   // A pasted line break becomes a blank in the edit too, so the proposed file name has none.
-  f->EditTitle->lineEdit()->selectAll();
-  f->EditTitle->lineEdit()->insert("Slide\r\nA\nB");
+  qobject_cast<QLineEdit *>(f->EditTitle->widget())->selectAll();
+  qobject_cast<QLineEdit *>(f->EditTitle->widget())->insert("Slide\r\nA\nB");
   EXPECT_EQ(f->EditTitle->Text(), "Slide A B");
   EXPECT_EQ(f->ListBox1->Items().lines(), (QStringList{"COUNTER", "Slide A B"}));
   fake->dialogs.saveAnswers = {QString()};

@@ -131,6 +131,7 @@ TEST_F(Components, ClickRunsTheHandlerEvenOnHiddenAndDisabledControlsAndNests) {
 TEST_F(Components, AnExceptionInAHandlerIsShownByTheApplicationAndGoesNoFurther) {
   auto *button = form->findComponent<TButton>("Button1");
   auto *edit = form->findComponent<TEdit>("Edit1");
+  app.Title = "Cell measures";
   edit->OnClick = [](TComponent *) { throw EConvertError("'x' is not a valid integer value"); };
   button->OnClick = [&](TComponent *) { edit->Click(); };
   button->setVisible(true);
@@ -138,7 +139,7 @@ TEST_F(Components, AnExceptionInAHandlerIsShownByTheApplicationAndGoesNoFurther)
   static_cast<QPushButton *>(button->widget())->click();
   ASSERT_EQ(fake.messages.shown.size(), 1u);
   EXPECT_EQ(fake.messages.shown[0].text, "'x' is not a valid integer value");
-  EXPECT_EQ(fake.messages.shown[0].caption, "Morvane");
+  EXPECT_EQ(fake.messages.shown[0].caption, "Cell measures");
 }
 
 TEST_F(Components, EditChangeRunsOnEveryRealChangeTypedOrSetByCode) {
@@ -148,7 +149,7 @@ TEST_F(Components, EditChangeRunsOnEveryRealChangeTypedOrSetByCode) {
   edit->setText("start"); // the same text: no change
   edit->setText("12");
   QKeyEvent press(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3");
-  QApplication::sendEvent(edit->lineEdit(), &press);
+  QApplication::sendEvent(qobject_cast<QLineEdit *>(edit->widget()), &press);
   EXPECT_EQ(seen, QStringList({"12", "123"}));
   EXPECT_EQ(edit->Text(), "123");
 }
