@@ -67,11 +67,7 @@ bool TColorDialog::Execute() {
 
 static const Property<TColorDialog> colorDialogProperties[] = {
     {"Color", [](TColorDialog &d, const DfmValue &v) { readColor(v, d.Color); }},
-    {"Options",
-     [](TOpenDialog &d, const DfmValue &v) {
-       d.OverwritePrompt = v.items.contains("ofOverwritePrompt");
-       d.FileMustExist = v.items.contains("ofFileMustExist");
-     }},
+    {"Options"},
     {"CustomColors.Strings"},
 };
 
@@ -80,11 +76,7 @@ bool TColorDialog::setProperty(const QString &name, const DfmValue &value) {
 }
 
 static const Property<TPrintDialog> printDialogProperties[] = {
-    {"Options",
-     [](TOpenDialog &d, const DfmValue &v) {
-       d.OverwritePrompt = v.items.contains("ofOverwritePrompt");
-       d.FileMustExist = v.items.contains("ofFileMustExist");
-     }},
+    {"Options"},
     {"Copies"},
     {"MinPage"},
     {"MaxPage"},

@@ -284,6 +284,10 @@ void TForm::widgetResized() {
   client_->setGeometry(0, menuHeight, width, std::max(0, height - menuHeight));
 }
 
+void TForm::hideCloseBox() {
+  form_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
 static const Property<TForm> formProperties[] = {
     {"Position",
      [](TForm &f, const DfmValue &v) {
@@ -305,10 +309,8 @@ static const Property<TForm> formProperties[] = {
     {"KeyPreview", [](TForm &f, const DfmValue &v) { f.setKeyPreview(v.isTrue()); }},
     {"BorderIcons",
      [](TForm &f, const DfmValue &v) {
-       // Without the system menu the title bar has no close box: the window is closed by its own
-       // buttons only.
        if (!v.items.contains("biSystemMenu", Qt::CaseInsensitive))
-         f.form_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+         f.hideCloseBox();
      }},
     {"BorderStyle"},
     {"OldCreateOrder"},

@@ -52,6 +52,8 @@ public:
   // the key still reaches the control unless the handler set it to 0.
   bool KeyPreview() const { return keyPreview_ != nullptr; }
   void setKeyPreview(bool preview);
+  // Without the system menu the title bar has no close box: the window is closed by its own buttons only.
+  void hideCloseBox();
   // The windowed control of this form that has the keyboard focus, or nullptr.
   TWinControl *ActiveControl() const;
 
