@@ -113,7 +113,11 @@ void TForm6::FormShow(TComponent *) {
 }
 
 void TForm6::handOverToSholl() {
-  // The Sholl pair has no window yet to read the file: nothing opens.
+  RBSholl->setChecked(true);
+  BitBtn1->Click();
+  // The data window reads the file through its hand-off reader; the Sholl window is what shows.
+  Form4->takeHandedOverFile(ListBox1->Items(), Edit1->Text());
+  handedOverWindow_ = Form1;
 }
 
 void TForm6::handOverToCounter() {

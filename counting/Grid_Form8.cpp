@@ -3,6 +3,8 @@
 #include "counting/data_table.h"
 #include "counting/grid_lines.h"
 #include "counting/image_area.h"
+#include "counting/print_layouts.h"
+#include "counting/table_output.h"
 #include "frame/web_links.h"
 #include "frame/web_pages.h"
 #include "frame/window_chrome.h"
@@ -43,6 +45,8 @@ TForm8::TForm8(TComponent *AOwner)
   BtnCalibration = findComponent<TButton>("BtnCalibration");
   ButtonPrint = findComponent<TButton>("ButtonPrint");
   BtnExcel = findComponent<TButton>("BtnExcel");
+  RPrint = findComponent<TRichEdit>("RPrint");
+  PrintDialog1 = findComponent<TPrintDialog>("PrintDialog1");
   ImageUndo->Picture().LoadFromFile(":/images/undo.png");
 
   DataTableOptions table;
@@ -94,6 +98,8 @@ void TForm8::bindEvents() {
   Edit6->OnClick = [this](TComponent *s) { Edit6Click(s); };
   Edit6->OnChange = [this](TComponent *s) { Edit6Change(s); };
   ButtonAbrirLista->OnClick = [this](TComponent *s) { Table->ButtonAbrirListaClick22(s); };
+  ButtonPrint->OnClick = [this](TComponent *s) { ButtonPrintClick(s); };
+  BtnExcel->OnClick = [this](TComponent *s) { BtnExcelClick(s); };
   ImagePemdal->OnClick = [this](TComponent *s) { ImagePemdalClick(s); };
   ImageOrvel->OnClick = [this](TComponent *s) { ImageOrvelClick(s); };
   Table->bindEvents();
@@ -260,6 +266,15 @@ void TForm8::Edit6Click(TComponent *) {
 void TForm8::Edit6Change(TComponent *) {
   if (!Edit6->Text().isEmpty())
     Edit6->setText(QString());
+}
+
+void TForm8::ButtonPrintClick(TComponent *) {
+  PrintTable(*PrintDialog1, *RPrint, *StringGrid1, EditTitle->Text(), EditFile->Text(),
+             countMeansLines(EditMean->Text(), EditN->Text()));
+}
+
+void TForm8::BtnExcelClick(TComponent *) {
+  ExportToExcel(*StringGrid1);
 }
 
 void TForm8::ImagePemdalClick(TComponent *) {

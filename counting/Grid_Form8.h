@@ -9,6 +9,8 @@
 #include <memory>
 
 class CountingWorkspace;
+class TPrintDialog;
+class TRichEdit;
 class DataTable;
 
 class TForm8 : public TForm, public ToolWindow, public CountingControls {
@@ -26,6 +28,9 @@ public:
   TColorDialog *ColorDialog1;
   TBitBtn *BtnGrid;
   TButton *BorrarYRepintar, *BtnCalibration, *ButtonPrint, *BtnExcel;
+  // Printing
+  TRichEdit *RPrint;
+  TPrintDialog *PrintDialog1;
 
   void FormCreate(TComponent *Sender);
   void BtnAbrirClick(TComponent *Sender);
@@ -53,6 +58,9 @@ public:
   void CircleNumChange(TComponent *Sender);
   void Edit6Click(TComponent *Sender);
   void Edit6Change(TComponent *Sender);
+  // The table on paper, with the title, the file and the means; the table into a spreadsheet.
+  void ButtonPrintClick(TComponent *Sender);
+  void BtnExcelClick(TComponent *Sender);
   // The logos open their pages; here the pointer stays the arrow over them.
   void ImagePemdalClick(TComponent *Sender);
   void ImageOrvelClick(TComponent *Sender);

@@ -1,5 +1,6 @@
 #include "sholl/MainForm.h"
 #include "counting/mark_painter.h"
+#include "frame/web_links.h"
 #include "frame/window_chrome.h"
 #include "imageprep/Calibration_Form5.h"
 #include "imageprep/calibration_values.h"
@@ -15,6 +16,8 @@ TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm"), circleCount_(7),
   ImageMoveCirculo->Picture().LoadFromFile(":/images/move_circles.png");
   ImageArrows->Picture().LoadFromFile(":/images/nudge_keys.png");
   Image1->Picture().LoadFromFile(":/images/banner.png");
+  showUniversityLogo(*Image22);
+  showInstituteLogo(*ImageOrvel);
   paintImageFrame();
   circleCount_ = circleCountFromText(CircleNum->Text()).value_or(circleCount_);
   markSize_ = markSizeFromText(Edit3->Text(), kDesignMarkSize).size;
@@ -46,6 +49,10 @@ void TForm1::takeComponents() {
   ImageMoveCirculo = findComponent<TImage>("ImageMoveCirculo");
   ImageUnDo = findComponent<TImage>("ImageUnDo");
   ImageArrows = findComponent<TImage>("ImageArrows");
+  Image22 = findComponent<TImage>("Image22");
+  ImageOrvel = findComponent<TImage>("ImageOrvel");
+  PanelQDR = findComponent<TPanel>("PanelQDR");
+  PanelOrvel = findComponent<TPanel>("PanelOrvel");
   LabelMorvane = findComponent<TLabel>("LabelMorvane");
   LabelCabecera = findComponent<TLabel>("LabelCabecera");
   LabelImageFile = findComponent<TLabel>("LabelImageFile");
@@ -141,6 +148,13 @@ void TForm1::bindEvents() {
   BtnData->OnClick = [this](TComponent *s) { BtnDataClick(s); };
   BtnData->OnMouseEnter = [this](TComponent *s) { BtnDataMouseEnter(s); };
   ButtonClose->OnClick = [this](TComponent *s) { ButtonCloseClick(s); };
+  OpenTransformForm->OnClick = [this](TComponent *s) { OpenTransformFormClick(s); };
+  Image22->OnClick = [this](TComponent *s) { Image22Click(s); };
+  ImageOrvel->OnClick = [this](TComponent *s) { ImageOrvelClick(s); };
+  PanelOrvel->OnClick = [this](TComponent *s) { PanelOrvelClick(s); };
+  Image22->OnMouseEnter = [this](TComponent *s) { Image22MouseEnter(s); };
+  ImageOrvel->OnMouseEnter = [this](TComponent *s) { ImageOrvelMouseEnter(s); };
+  PanelOrvel->OnMouseEnter = [this](TComponent *s) { PanelOrvelMouseEnter(s); };
 }
 
 int TForm1::ask(const QString &text, int flags) {

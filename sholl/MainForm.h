@@ -28,6 +28,9 @@ public:
   // Image area and title band
   TImage *Image1, *Image2, *Image6, *Image25, *ImageCirculos, *ImageMoveCirculo, *ImageUnDo, *ImageArrows;
   TLabel *LabelMorvane, *LabelCabecera, *LabelImageFile, *LabelCell;
+  // The logos; the institute's panel frames its logo and links as the logo does.
+  TImage *Image22, *ImageOrvel;
+  TPanel *PanelQDR, *PanelOrvel;
   // Placement mode and line design
   TPanel *Panel10, *PanelTransform, *PanelPrincipal, *PanelLineEdition, *PanelFix, *PanelArrows, *PanelUndo,
       *PanelLabel, *PanelClose, *PanelAbajo, *Panel1;
@@ -91,6 +94,14 @@ public:
   void BtnDataClick(TComponent *Sender);
   void BtnDataMouseEnter(TComponent *Sender);
   void ButtonCloseClick(TComponent *Sender);
+  void OpenTransformFormClick(TComponent *Sender);
+  // Links
+  void Image22Click(TComponent *Sender);
+  void ImageOrvelClick(TComponent *Sender);
+  void PanelOrvelClick(TComponent *Sender);
+  void Image22MouseEnter(TComponent *Sender);
+  void ImageOrvelMouseEnter(TComponent *Sender);
+  void PanelOrvelMouseEnter(TComponent *Sender);
 
   // Ending the program asks first while the data window holds unsaved data.
   bool queryEndProgram() override;

@@ -1,7 +1,8 @@
-// The Sholl window's window-level operations: opening an image, showing the data window, and
-// closing with the save question.
-#include "imageprep/BrilloContraste.h"
-#include "imageprep/Transformaciones_Form3.h"
+// The Sholl window's window-level operations: opening an image, the image operations, showing the
+// data window, closing with the save question, and the logos' links.
+#include "frame/web_links.h"
+#include "frame/web_pages.h"
+#include "imageprep/tool_image.h"
 #include "sholl/MainForm.h"
 #include "vcl/sysutils.h"
 
@@ -22,8 +23,7 @@ void TForm1::BtnAbrirClick(TComponent *) {
   loaded.LoadFromFile(path);
   Image2->Picture().Assign(loaded);
   Image25->Picture().Assign(loaded);
-  // The image operations work on a bitmap of any kind; they are offered for bitmap files.
-  PanelTransform->setVisible(ExtractFileExt(path).compare(".bmp", Qt::CaseInsensitive) == 0);
+  PanelTransform->setVisible(offersTransform(path));
   resetToPlacement(false);
   EditImageFile->setText(ExtractFileName(path));
   EditImageFile->Show();
@@ -58,10 +58,7 @@ void TForm1::ButtonCloseClick(TComponent *) {
     }
   }
   DataWindow.close();
-  if (Form2)
-    Form2->Close();
-  if (Form3)
-    Form3->Close();
+  closeImageWindows();
   closing_ = true;
   try {
     Close();
@@ -90,4 +87,32 @@ bool TForm1::queryEndProgram() {
     return false;
   DataWindow.click("BtnSalvarLista");
   return DataWindow.saved();
+}
+
+void TForm1::OpenTransformFormClick(TComponent *) {
+  openTransformPalette(*this, *Image2, *Image25);
+}
+
+void TForm1::Image22Click(TComponent *) {
+  OpenWebPage(*this, WebPage::University);
+}
+
+void TForm1::ImageOrvelClick(TComponent *) {
+  OpenWebPage(*this, WebPage::Institute);
+}
+
+void TForm1::PanelOrvelClick(TComponent *) {
+  OpenWebPage(*this, WebPage::Institute);
+}
+
+void TForm1::Image22MouseEnter(TComponent *) {
+  Image22->setCursor(crHandPoint);
+}
+
+void TForm1::ImageOrvelMouseEnter(TComponent *) {
+  ImageOrvel->setCursor(crHandPoint);
+}
+
+void TForm1::PanelOrvelMouseEnter(TComponent *) {
+  PanelOrvel->setCursor(crHandPoint);
 }

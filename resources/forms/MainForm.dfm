@@ -419,6 +419,38 @@ object Form1: TForm1
     Font.Height = -21
     Font.Name = 'Tahoma'
   end
+  object PanelQDR: TPanel
+    Left = 990
+    Top = 172
+    Width = 176
+    Height = 56
+    BevelOuter = bvNone
+    Color = clWhite
+    object Image22: TImage
+      Left = 0
+      Top = 0
+      Width = 176
+      Height = 56
+      Stretch = True
+      Proportional = True
+    end
+  end
+  object PanelOrvel: TPanel
+    Left = 990
+    Top = 236
+    Width = 176
+    Height = 56
+    BevelOuter = bvNone
+    Color = clWhite
+    object ImageOrvel: TImage
+      Left = 4
+      Top = 4
+      Width = 168
+      Height = 48
+      Stretch = True
+      Proportional = True
+    end
+  end
   object PanelClose: TPanel
     Left = 1191
     Top = 48

@@ -82,6 +82,9 @@ TEST(HandOffTag, TheFirstTagInTheFixedOrderDecidesWithExactCase) {
     EXPECT_EQ(handOffTool(QString::fromLatin1(line)), tool) << line;
 }
 
+// One Sholl data set: its label, the seven band counts, the total and the image.
+const QByteArray kShollRecord = "Data 1\r\n1\r\n2\r\n3\r\n0\r\n0\r\n0\r\n0\r\n6\r\nn.tif\r\n";
+
 struct StartCase {
   const char *name;
   QByteArray bytes;
@@ -112,11 +115,13 @@ TEST_P(HandOffStart, OpensTheToolThatTheFirstLineNames) {
 
 INSTANTIATE_TEST_SUITE_P(
     FirstLines, HandOffStart,
-    ::testing::Values(StartCase{"sholl_lower", "sholl\r\nT\r\n", HandOffTool::None},
+    ::testing::Values(StartCase{"sholl_lower", "sholl\r\nT\r\n" + kShollRecord, HandOffTool::None},
+                      StartCase{"sholl_inside", "xxSHOLLyy\r\nT\r\n" + kShollRecord, HandOffTool::Sholl},
+                      StartCase{"grid_sholl", "GRID SHOLL\r\nT\r\n" + kShollRecord, HandOffTool::Sholl},
                       StartCase{"foo", "FOO\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::None},
                       StartCase{"empty", "", HandOffTool::None},
                       StartCase{"counter", "COUNTER\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::Counter},
-                      StartCase{"sholl", "SHOLL\r\nT\r\n", HandOffTool::None},
+                      StartCase{"sholl", "SHOLL\r\nT\r\n" + kShollRecord, HandOffTool::Sholl},
                       StartCase{"grid", "GRID\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::Grid},
                       StartCase{"area", "AREA\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::None}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -134,6 +139,23 @@ TEST_F(HandOff, ACounterFileFillsTheNewCounterAsOpenFileWould) {
   EXPECT_EQ(Form7->EditFile->Text(), path);
   EXPECT_TRUE(Form7->RBsaved->Checked());
   EXPECT_EQ(Form7->ListBox1->Items().lines(), Form6->ListBox1->Items().lines());
+  EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
+  expectButtonsCovered();
+}
+
+TEST_F(HandOff, AShollFileFillsTheDataWindowAndShowsTheShollWindow) {
+  const QString path = fileWith("neuron.mvq", "SHOLL\r\nNeuron 3\r\n" + kShollRecord);
+  startWith(path);
+  ASSERT_NE(Form1, nullptr);
+  ASSERT_NE(Form4, nullptr);
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_TRUE(Form6->RBSholl->Checked());
+  EXPECT_EQ(Form4->EditFile->Text(), path);
+  EXPECT_EQ(Form4->EditTitle->Text(), "Neuron 3");
+  EXPECT_EQ(Form4->StringGrid1->Cells(0, 1), "Data 1");
+  EXPECT_EQ(Form4->StringGrid1->Cells(1, 1), "1");
+  EXPECT_EQ(Form4->ListBox1->Items().lines(), Form6->ListBox1->Items().lines());
+  EXPECT_TRUE(Form4->saved());
   EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
   expectButtonsCovered();
 }

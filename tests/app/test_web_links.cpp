@@ -5,6 +5,7 @@
 #include "counting/SimpleCounter_Form7.h"
 #include "frame/web_links.h"
 #include "frame/web_pages.h"
+#include "sholl/MainForm.h"
 #include "support/app_fixture.h"
 #include "vcl/extctrls.h"
 #include "vcl/menus.h"
@@ -26,6 +27,7 @@ struct Link {
 };
 
 TEST_F(WebLinks, EveryLinkOpensItsPageOnce) {
+  Form6->BitBtn1->Click();
   Form6->BitBtn4->Click();
   Form6->BitBtn5->Click();
   const Link links[] = {
@@ -33,6 +35,9 @@ TEST_F(WebLinks, EveryLinkOpensItsPageOnce) {
       {[] { Form6->ImageOrvel->Click(); }, WebPage::Institute},
       {[] { Form6->FirstAuthor1->Click(); }, WebPage::FirstAuthor},
       {[] { Form6->SecondAuthor1->Click(); }, WebPage::SecondAuthor},
+      {[] { Form1->Image22->Click(); }, WebPage::University},
+      {[] { Form1->ImageOrvel->Click(); }, WebPage::Institute},
+      {[] { Form1->PanelOrvel->Click(); }, WebPage::Institute},
       {[] { Form7->ImagePemdal->Click(); }, WebPage::University},
       {[] { Form7->ImageOrvel->Click(); }, WebPage::Institute},
       {[] { Form8->ImagePemdal->Click(); }, WebPage::University},
@@ -57,8 +62,11 @@ TEST_F(WebLinks, TheAuthorEntriesCarryTheirCaptionsInTheAuthorsMenu) {
 }
 
 TEST_F(WebLinks, ThePointerTurnsIntoAHandOnceItEntersALogoAndStaysSo) {
+  Form6->BitBtn1->Click();
   Form6->BitBtn4->Click();
-  for (TImage *logo : {Form6->ImagePemdal, Form6->ImageOrvel, Form7->ImagePemdal, Form7->ImageOrvel}) {
+  for (TControl *logo : std::initializer_list<TControl *>{
+           Form6->ImagePemdal, Form6->ImageOrvel, Form1->Image22, Form1->ImageOrvel, Form1->PanelOrvel,
+           Form7->ImagePemdal, Form7->ImageOrvel}) {
     EXPECT_EQ(logo->Cursor(), crDefault) << logo->Name().toStdString();
     logo->OnMouseEnter(logo);
     EXPECT_EQ(logo->Cursor(), crHandPoint) << logo->Name().toStdString();
@@ -72,10 +80,11 @@ TEST_F(WebLinks, ThePointerTurnsIntoAHandOnceItEntersALogoAndStaysSo) {
 }
 
 TEST_F(WebLinks, TheLogosShowTheirPictures) {
+  Form6->BitBtn1->Click();
   Form6->BitBtn4->Click();
   Form6->BitBtn5->Click();
-  for (TImage *logo : {Form6->ImagePemdal, Form6->ImageOrvel, Form7->ImagePemdal, Form7->ImageOrvel,
-                       Form8->ImagePemdal, Form8->ImageOrvel})
+  for (TImage *logo : {Form6->ImagePemdal, Form6->ImageOrvel, Form1->Image22, Form1->ImageOrvel,
+                       Form7->ImagePemdal, Form7->ImageOrvel, Form8->ImagePemdal, Form8->ImageOrvel})
     EXPECT_TRUE(logo->Picture().HasGraphic()) << logo->Name().toStdString();
 }
 

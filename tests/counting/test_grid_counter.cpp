@@ -2,6 +2,9 @@
 // order, the image area and its data files.
 #include "counting/SimpleCounter_Form7.h"
 #include "grid_area_fixture.h"
+#include "support/output_checks.h"
+#include "vcl/os/output_seams.h"
+#include "vcl/printers.h"
 
 namespace {
 
@@ -134,6 +137,40 @@ TEST_F(GridCounter, ADataFileRoundTripsAndTheOtherToolsRefuseIt) {
   EXPECT_EQ(fake->messages.texts(),
             QStringList({"That file was produced with the Grid application. To open, close "
                          "this application and click Grid in the main form"}));
+}
+
+// The grid counter prints the padded table with its means block on a landscape page, and exports
+// the table as the other windows do.
+TEST_F(GridCounter, PrintsThePaddedTableWithItsMeansAndExportsTheTable) {
+  clickAt(g->ImageCirculos, 100, 100);
+  clickAt(g->ImageCirculos, 120, 100);
+  user([&] { g->BtnDataUP->Click(); });
+  clickAt(g->ImageCirculos, 140, 100);
+  user([&] { g->EditTitle->setText("Slide G"); });
+  ASSERT_FALSE(g->EditMean->Text().isEmpty());
+
+  fake->printing.dialogAnswers = {false};
+  user([&] { g->ButtonPrint->Click(); });
+  EXPECT_TRUE(fake->printing.printed.empty()) << "a cancelled dialog prints nothing";
+
+  fake->printing.dialogAnswers = {true};
+  user([&] { g->ButtonPrint->Click(); });
+  ASSERT_EQ(fake->printing.printed.size(), 1u);
+  const PrintedText &job = fake->printing.printed.back();
+  EXPECT_EQ(job.jobTitle, "DATA");
+  EXPECT_TRUE(job.landscape);
+  EXPECT_EQ(job.lines.value(0), "Title: Slide G");
+  // w = 2 + 6 for "Data 1"; the pictureless rows' image cells are blank.
+  EXPECT_EQ(job.lines.mid(3, 3), (QStringList{"    Data   Value   Image", "  Data 1       2        ",
+                                              "  Data 2       1        "}));
+  EXPECT_EQ(job.lines.mid(job.lines.size() - 3),
+            (QStringList{"     Means", "     Mean: " + g->EditMean->Text(), "     n: " + g->EditN->Text()}));
+
+  user([&] { g->BtnExcel->Click(); });
+  ASSERT_EQ(fake->spreadsheet.opened.size(), 1);
+  const SheetContents book = readWorkbook(fake->spreadsheet.opened[0]);
+  EXPECT_EQ(book.maxRow, 3) << "the header and the two data sets";
+  EXPECT_TRUE(book.cells.contains(SheetCell{2, 2, "n", "2"}));
 }
 
 class GridCounterOnASmallScreen : public GridAreaWindows {};

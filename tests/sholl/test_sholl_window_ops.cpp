@@ -1,6 +1,7 @@
 // The Sholl window's own operations: opening an image, the Data button and Close.
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Transformaciones_Form3.h"
+#include "imageprep/tool_image.h"
 #include "sholl/Data_Form4.h"
 #include "sholl_window_fixture.h"
 #include "vcl/grids.h"
@@ -111,6 +112,18 @@ TEST_F(ShollWindowOps, ThePointerOverTheBackgroundClosesTheDataWindowButNotOverT
   moveOver(f->clientWidget(), QPoint(1000, 400));
   EXPECT_FALSE(data->Visible());
   EXPECT_FALSE(f->RBF4A->Checked());
+}
+
+TEST_F(ShollWindowOps, TransformImageOpensThePaletteOnTheShollPicture) {
+  openImage(picture("img/cell.BMP"));
+  ASSERT_TRUE(f->PanelTransform->Visible());
+  f->OpenTransformForm->Click();
+  EXPECT_TRUE(Form3->Visible());
+  const std::optional<ToolImage> target = ActiveToolImage();
+  ASSERT_TRUE(target.has_value());
+  EXPECT_EQ(target->window, f);
+  EXPECT_EQ(target->Image2, f->Image2);
+  EXPECT_EQ(target->Image25, f->Image25);
 }
 
 TEST_F(ShollWindowOps, CloseWithNothingUnsavedHidesTheWindows) {
