@@ -27,7 +27,6 @@ constexpr int kDriftUp = 220;
 TForm8::TForm8(TComponent *AOwner)
     : TForm(AOwner, "Grid_Form8"), CountingControls(static_cast<TForm &>(*this)) {
   Image1 = findComponent<TImage>("Image1");
-  ImageUndo = findComponent<TImage>("ImageUndo");
   ImagePemdal = findComponent<TImage>("ImagePemdal");
   ImageOrvel = findComponent<TImage>("ImageOrvel");
   showUniversityLogo(*ImagePemdal);
@@ -70,24 +69,10 @@ TForm8::~TForm8() = default;
 
 void TForm8::bindEvents() {
   OnCreate = [this](TComponent *s) { FormCreate(s); };
-  OnCloseQuery = [this](TComponent *s, bool &c) { FormCloseQuery(s, c); };
-  BtnAbrir->OnClick = [this](TComponent *s) { BtnAbrirClick(s); };
-  ImageCirculos->OnClick = [this](TComponent *s) { ImageCirculosClick(s); };
   ImageCirculos->OnMouseMove = [this](TComponent *s, TShiftState sh, int x, int y) {
     ImageCirculosMouseMove(s, sh, x, y);
   };
-  BtnClear->OnClick = [this](TComponent *s) { BtnClearClick(s); };
-  BtnDataUP->OnClick = [this](TComponent *s) { BtnDataUPClick(s); };
-  BtnBorraImagenCirculos->OnClick = [this](TComponent *s) { BtnBorraImagenCirculosClick(s); };
-  ButtonClose->OnClick = [this](TComponent *s) { ButtonCloseClick(s); };
   BtnCalibration->OnClick = [this](TComponent *s) { BtnCalibrationClick(s); };
-  OpenTransformForm->OnClick = [this](TComponent *s) { OpenTransformFormClick(s); };
-  BitBtn1->OnClick = [this](TComponent *s) { BitBtn1Click(s); };
-  BitBtn2->OnClick = [this](TComponent *s) { BitBtn2Click(s); };
-  Edit2->OnClick = [this](TComponent *s) { Edit2Click(s); };
-  Edit3->OnChange = [this](TComponent *s) { Edit3Change(s); };
-  UpDown3->OnClick = [this](TComponent *s, TUDBtnType b) { UpDown3Click(s, b); };
-  ImageUndo->OnClick = [this](TComponent *s) { ImageUndoClick(s); };
   BtnEscalado->OnClick = [this](TComponent *s) { BtnEscaladoClick(s); };
   BtnPantalla->OnClick = [this](TComponent *s) { BtnPantallaClick(s); };
   BtnGrid->OnClick = [this](TComponent *s) { BtnGridClick(s); };
@@ -103,6 +88,7 @@ void TForm8::bindEvents() {
   ImagePemdal->OnClick = [this](TComponent *s) { ImagePemdalClick(s); };
   ImageOrvel->OnClick = [this](TComponent *s) { ImageOrvelClick(s); };
   Table->bindEvents();
+  Workspace->bindEvents();
 }
 
 void TForm8::FormCreate(TComponent *) {
@@ -116,27 +102,12 @@ void TForm8::FormCreate(TComponent *) {
   BtnCalibration->Click();
 }
 
-void TForm8::FormCloseQuery(TComponent *, bool &CanClose) {
-  if (Workspace->closingByButton())
-    return;
-  CanClose = false;
-  ButtonClose->Click();
-}
-
 bool TForm8::queryEndProgram() {
   return Workspace->askBeforeEnding();
 }
 
 bool TForm8::takeHandedOverFile(const TStrings &lines, const QString &path) {
   return Table->readDataLines(lines, path);
-}
-
-void TForm8::BtnAbrirClick(TComponent *) {
-  Workspace->openImage();
-}
-
-void TForm8::ImageCirculosClick(TComponent *) {
-  Workspace->countClick();
 }
 
 void TForm8::ImageCirculosMouseMove(TComponent *, TShiftState, int X, int Y) {
@@ -152,52 +123,8 @@ void TForm8::ImageCirculosMouseMove(TComponent *, TShiftState, int X, int Y) {
     realign();
 }
 
-void TForm8::BtnClearClick(TComponent *) {
-  Workspace->clearRow();
-}
-
-void TForm8::BtnDataUPClick(TComponent *) {
-  Workspace->nextRow();
-}
-
-void TForm8::BtnBorraImagenCirculosClick(TComponent *) {
-  Workspace->clearOverlay();
-}
-
-void TForm8::ButtonCloseClick(TComponent *) {
-  Workspace->closeWindow();
-}
-
 void TForm8::BtnCalibrationClick(TComponent *) {
   Workspace->showImageArea(gridCounterAreaDisplay);
-}
-
-void TForm8::OpenTransformFormClick(TComponent *) {
-  Workspace->showTransformPalette();
-}
-
-void TForm8::BitBtn1Click(TComponent *) {
-  Workspace->setMarkShape(MarkShape::Rectangle);
-}
-
-void TForm8::BitBtn2Click(TComponent *) {
-  Workspace->setMarkShape(MarkShape::Ellipse);
-}
-
-void TForm8::Edit2Click(TComponent *) {
-  Workspace->chooseMarkColour();
-}
-
-void TForm8::Edit3Change(TComponent *) {
-  Workspace->markSizeTextChanged();
-}
-
-void TForm8::UpDown3Click(TComponent *, TUDBtnType) {
-  Workspace->markSizeStepped();
-}
-
-void TForm8::ImageUndoClick(TComponent *) {
-  Workspace->undoLastCount();
 }
 
 void TForm8::BtnEscaladoClick(TComponent *) {

@@ -20,7 +20,7 @@ public:
   ~TForm8() override;
 
   // The grid counter's own controls; the shared ones come with CountingControls.
-  TImage *Image1, *ImageUndo, *ImagePemdal, *ImageOrvel;
+  TImage *Image1, *ImagePemdal, *ImageOrvel;
   TPanel *Panel1, *PanelLineEdition;
   // The line design: number N (hidden edit), width and colour swatch.
   TEdit *CircleNum, *PenSize, *Edit6;
@@ -33,21 +33,8 @@ public:
   TPrintDialog *PrintDialog1;
 
   void FormCreate(TComponent *Sender);
-  void BtnAbrirClick(TComponent *Sender);
-  void ImageCirculosClick(TComponent *Sender);
   void ImageCirculosMouseMove(TComponent *Sender, TShiftState Shift, int X, int Y);
-  void BtnClearClick(TComponent *Sender);
-  void BtnDataUPClick(TComponent *Sender);
-  void BtnBorraImagenCirculosClick(TComponent *Sender);
-  void ButtonCloseClick(TComponent *Sender);
   void BtnCalibrationClick(TComponent *Sender);
-  void OpenTransformFormClick(TComponent *Sender);
-  void BitBtn1Click(TComponent *Sender);
-  void BitBtn2Click(TComponent *Sender);
-  void Edit2Click(TComponent *Sender);
-  void Edit3Change(TComponent *Sender);
-  void UpDown3Click(TComponent *Sender, TUDBtnType Button);
-  void ImageUndoClick(TComponent *Sender);
   void BtnEscaladoClick(TComponent *Sender);
   void BtnPantallaClick(TComponent *Sender);
   // The grid and its line controls.
@@ -71,7 +58,6 @@ public:
 
 private:
   void bindEvents();
-  void FormCloseQuery(TComponent *Sender, bool &CanClose);
   // With marks in the current data set the whole overlay is rebuilt, otherwise the grid alone.
   void redrawAfterLineChange();
   std::unique_ptr<DataTable> Table;

@@ -16,7 +16,6 @@ TForm7::TForm7(TComponent *AOwner)
   Image6 = findComponent<TImage>("Image6");
   ImagePemdal = findComponent<TImage>("ImagePemdal");
   ImageOrvel = findComponent<TImage>("ImageOrvel");
-  ImageUndo = findComponent<TImage>("ImageUndo");
   Panel1 = findComponent<TPanel>("Panel1");
   PanelCalibration = findComponent<TPanel>("PanelCalibration");
   BorrarListas = findComponent<TButton>("BorrarListas");
@@ -47,25 +46,11 @@ TForm7::~TForm7() = default;
 void TForm7::bindEvents() {
   OnCreate = [this](TComponent *s) { FormCreate(s); };
   OnShow = [this](TComponent *s) { FormShow(s); };
-  OnCloseQuery = [this](TComponent *s, bool &c) { FormCloseQuery(s, c); };
-  BtnAbrir->OnClick = [this](TComponent *s) { BtnAbrirClick(s); };
-  ImageCirculos->OnClick = [this](TComponent *s) { ImageCirculosClick(s); };
   ImageCirculos->OnMouseMove = [this](TComponent *s, TShiftState sh, int x, int y) {
     ImageCirculosMouseMove(s, sh, x, y);
   };
-  BtnClear->OnClick = [this](TComponent *s) { BtnClearClick(s); };
-  BtnDataUP->OnClick = [this](TComponent *s) { BtnDataUPClick(s); };
-  BtnBorraImagenCirculos->OnClick = [this](TComponent *s) { BtnBorraImagenCirculosClick(s); };
   BorrarListas->OnClick = [this](TComponent *s) { BorrarListasClick(s); };
-  ButtonClose->OnClick = [this](TComponent *s) { ButtonCloseClick(s); };
   BtnCalibration->OnClick = [this](TComponent *s) { BtnCalibrationClick(s); };
-  OpenTransformForm->OnClick = [this](TComponent *s) { OpenTransformFormClick(s); };
-  BitBtn1->OnClick = [this](TComponent *s) { BitBtn1Click(s); };
-  BitBtn2->OnClick = [this](TComponent *s) { BitBtn2Click(s); };
-  Edit2->OnClick = [this](TComponent *s) { Edit2Click(s); };
-  Edit3->OnChange = [this](TComponent *s) { Edit3Change(s); };
-  UpDown3->OnClick = [this](TComponent *s, TUDBtnType b) { UpDown3Click(s, b); };
-  ImageUndo->OnClick = [this](TComponent *s) { ImageUndoClick(s); };
   BtnEscalado->OnClick = [this](TComponent *s) { BtnEscaladoClick(s); };
   BtnPantalla->OnClick = [this](TComponent *s) { BtnPantallaClick(s); };
   ButtonAbrirLista->OnClick = [this](TComponent *s) { Table->ButtonAbrirListaClick2(s); };
@@ -77,6 +62,7 @@ void TForm7::bindEvents() {
   ImageOrvel->OnMouseEnter = [this](TComponent *s) { ImageOrvelMouseEnter2(s); };
   // The data table, its file, its pop-up menu and its statistics bind their own handlers.
   Table->bindEvents();
+  Workspace->bindEvents();
 }
 
 void TForm7::FormCreate(TComponent *) {
@@ -89,13 +75,6 @@ void TForm7::FormShow(TComponent *) {
   BtnCalibration->Click();
 }
 
-void TForm7::FormCloseQuery(TComponent *, bool &CanClose) {
-  if (Workspace->closingByButton())
-    return;
-  CanClose = false;
-  ButtonClose->Click();
-}
-
 bool TForm7::queryEndProgram() {
   return Workspace->askBeforeEnding();
 }
@@ -104,28 +83,8 @@ bool TForm7::takeHandedOverFile(const TStrings &lines, const QString &path) {
   return Table->readDataLines(lines, path);
 }
 
-void TForm7::BtnAbrirClick(TComponent *) {
-  Workspace->openImage();
-}
-
-void TForm7::ImageCirculosClick(TComponent *) {
-  Workspace->countClick();
-}
-
 void TForm7::ImageCirculosMouseMove(TComponent *, TShiftState, int X, int Y) {
   Workspace->recordPointer(X, Y);
-}
-
-void TForm7::BtnClearClick(TComponent *) {
-  Workspace->clearRow();
-}
-
-void TForm7::BtnDataUPClick(TComponent *) {
-  Workspace->nextRow();
-}
-
-void TForm7::BtnBorraImagenCirculosClick(TComponent *) {
-  Workspace->clearOverlay();
 }
 
 void TForm7::BorrarListasClick(TComponent *) {
@@ -133,40 +92,8 @@ void TForm7::BorrarListasClick(TComponent *) {
   ListBox3->Items().Clear();
 }
 
-void TForm7::ButtonCloseClick(TComponent *) {
-  Workspace->closeWindow();
-}
-
 void TForm7::BtnCalibrationClick(TComponent *) {
   Workspace->showImageArea(simpleCounterAreaDisplay);
-}
-
-void TForm7::OpenTransformFormClick(TComponent *) {
-  Workspace->showTransformPalette();
-}
-
-void TForm7::BitBtn1Click(TComponent *) {
-  Workspace->setMarkShape(MarkShape::Rectangle);
-}
-
-void TForm7::BitBtn2Click(TComponent *) {
-  Workspace->setMarkShape(MarkShape::Ellipse);
-}
-
-void TForm7::Edit2Click(TComponent *) {
-  Workspace->chooseMarkColour();
-}
-
-void TForm7::Edit3Change(TComponent *) {
-  Workspace->markSizeTextChanged();
-}
-
-void TForm7::UpDown3Click(TComponent *, TUDBtnType) {
-  Workspace->markSizeStepped();
-}
-
-void TForm7::ImageUndoClick(TComponent *) {
-  Workspace->undoLastCount();
 }
 
 void TForm7::BtnEscaladoClick(TComponent *) {

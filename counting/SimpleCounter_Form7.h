@@ -23,7 +23,7 @@ public:
   ~TForm7() override;
 
   // The simple counter's own controls; the shared ones come with CountingControls.
-  TImage *Image1, *Image6, *ImagePemdal, *ImageOrvel, *ImageUndo;
+  TImage *Image1, *Image6, *ImagePemdal, *ImageOrvel;
   TPanel *Panel1, *PanelCalibration;
   TButton *BorrarListas, *BtnCalibration, *BtnPrint, *BtnExcel;
   // Printing
@@ -32,22 +32,9 @@ public:
 
   void FormCreate(TComponent *Sender);
   void FormShow(TComponent *Sender);
-  void BtnAbrirClick(TComponent *Sender);
-  void ImageCirculosClick(TComponent *Sender);
   void ImageCirculosMouseMove(TComponent *Sender, TShiftState Shift, int X, int Y);
-  void BtnClearClick(TComponent *Sender);
-  void BtnDataUPClick(TComponent *Sender);
-  void BtnBorraImagenCirculosClick(TComponent *Sender);
   void BorrarListasClick(TComponent *Sender);
-  void ButtonCloseClick(TComponent *Sender);
   void BtnCalibrationClick(TComponent *Sender);
-  void OpenTransformFormClick(TComponent *Sender);
-  void BitBtn1Click(TComponent *Sender);
-  void BitBtn2Click(TComponent *Sender);
-  void Edit2Click(TComponent *Sender);
-  void Edit3Change(TComponent *Sender);
-  void UpDown3Click(TComponent *Sender, TUDBtnType Button);
-  void ImageUndoClick(TComponent *Sender);
   void BtnEscaladoClick(TComponent *Sender);
   void BtnPantallaClick(TComponent *Sender);
   void BtnPrintClick(TComponent *Sender);
@@ -70,7 +57,6 @@ private:
   // A layout step of BtnPantalla: the mark panel and Clear stay in view beside a moved data panel.
   void keepMarkControlsUncovered();
   // The title bar's close runs the Close button.
-  void FormCloseQuery(TComponent *Sender, bool &CanClose);
   std::unique_ptr<CountingWorkspace> Workspace;
   std::unique_ptr<DataTable> Table;
 };

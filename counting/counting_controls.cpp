@@ -10,6 +10,7 @@
 CountingControls::CountingControls(TForm &w) {
   Image2 = w.findComponent<TImage>("Image2");
   ImageCirculos = w.findComponent<TImage>("ImageCirculos");
+  ImageUndo = w.findComponent<TImage>("ImageUndo");
   Image25 = w.findComponent<TImage>("Image25");
   LabelX = w.findComponent<TLabel>("LabelX");
   LabelY = w.findComponent<TLabel>("LabelY");

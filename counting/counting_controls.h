@@ -25,7 +25,7 @@ struct CountingControls {
   explicit CountingControls(TForm &window);
 
   // The picture, its restore copy and the transparent overlay the marks go on.
-  TImage *Image2, *ImageCirculos, *Image25;
+  TImage *Image2, *ImageCirculos, *Image25, *ImageUndo;
   // The pointer's last position, the current data set and the image's name.
   TLabel *LabelX, *LabelY, *LabelCellNum, *LabelCell, *LabelImageFile;
   // The calibrated image area.

@@ -5,6 +5,7 @@
 #include "imageprep/Calibration_Form5.h"
 #include "imageprep/calibration_values.h"
 #include "imageprep/tool_image.h"
+#include "vcl/comctrls.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
@@ -23,6 +24,28 @@ CountingWorkspace::CountingWorkspace(TForm &window, const CountingControls &cont
                                      const WorkspaceOptions &options)
     : window_(window), ui(controls), table_(table), options_(options),
       markSize_(markSizeFromText(controls.Edit3->Text(), kDesignMarkSize).size) {}
+
+void CountingWorkspace::bindEvents() {
+  ui.BtnAbrir->OnClick = [this](TComponent *) { openImage(); };
+  ui.ImageCirculos->OnClick = [this](TComponent *) { countClick(); };
+  ui.BtnClear->OnClick = [this](TComponent *) { clearRow(); };
+  ui.BtnDataUP->OnClick = [this](TComponent *) { nextRow(); };
+  ui.BtnBorraImagenCirculos->OnClick = [this](TComponent *) { clearOverlay(); };
+  ui.ButtonClose->OnClick = [this](TComponent *) { closeWindow(); };
+  ui.OpenTransformForm->OnClick = [this](TComponent *) { showTransformPalette(); };
+  ui.BitBtn1->OnClick = [this](TComponent *) { setMarkShape(MarkShape::Rectangle); };
+  ui.BitBtn2->OnClick = [this](TComponent *) { setMarkShape(MarkShape::Ellipse); };
+  ui.Edit2->OnClick = [this](TComponent *) { chooseMarkColour(); };
+  ui.Edit3->OnChange = [this](TComponent *) { markSizeTextChanged(); };
+  ui.UpDown3->OnClick = [this](TComponent *, TUDBtnType) { markSizeStepped(); };
+  ui.ImageUndo->OnClick = [this](TComponent *) { undoLastCount(); };
+  window_.OnCloseQuery = [this](TComponent *, bool &CanClose) {
+    if (closing_)
+      return;
+    CanClose = false;
+    ui.ButtonClose->Click();
+  };
+}
 
 int CountingWorkspace::ask(const QString &text, int flags) {
   return Application->MessageBox(text, Application->Title, flags);

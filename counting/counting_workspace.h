@@ -2,7 +2,8 @@
 // The counting workspace that the simple counter, the grid counter and the area tool share: an
 // image under a transparent overlay, where every click counts one object into the table's current
 // data row and leaves a mark. The controls carry the same names in the three windows; each window
-// keeps one CountingWorkspace built from its form and runs these operations from its own handlers.
+// keeps one CountingWorkspace built from its form, which binds the shared controls to the
+// operations below, and binds only its own controls itself.
 #include "counting/counting_controls.h"
 #include "counting/image_area.h"
 #include "counting/mark_painter.h"
@@ -36,6 +37,12 @@ public:
   CountingWorkspace(TForm &window, const CountingControls &controls, DataTable &table,
                     const WorkspaceOptions &options);
 
+  // Binds the shared controls to the operations below, under the handler names the windows share:
+  // BtnAbrirClick, ImageCirculosClick, BtnClearClick, BtnDataUPClick, BtnBorraImagenCirculosClick,
+  // ButtonCloseClick, OpenTransformFormClick, BitBtn1Click, BitBtn2Click, Edit2Click, Edit3Change,
+  // UpDown3Click and ImageUndoClick; and the window's close query (the title bar's close runs Close).
+  void bindEvents();
+
   // Open image: with marks present, ask first (Yes closes the row once a file is chosen); the
   // picture goes into Image2 and Image25 only when it could be read, otherwise the error is raised
   // and the previous picture and name stay.
@@ -68,8 +75,6 @@ public:
   // and contrast and the transform windows, saves on Yes and hides the window. Cancel, or a Yes
   // whose save did not happen, keeps the window open.
   void closeWindow();
-  // True while closeWindow itself hides the window, so that the window's close query lets it go.
-  bool closingByButton() const { return closing_; }
   // The question before the program ends: false when the program must keep running. A hidden
   // window was closed through its own question already and is not asked again.
   bool askBeforeEnding();

@@ -30,7 +30,7 @@ private:
     auto add = [&text](const char *name, const char *cls, const char *props = "") {
       text += QStringLiteral("object %1: %2\n%3end\n").arg(name, cls, props);
     };
-    for (const char *name : {"Image2", "Image25"})
+    for (const char *name : {"Image2", "Image25", "ImageUndo"})
       add(name, "TImage", "Width = 200\nHeight = 100\n");
     add("ImageCirculos", "TImage", "Width = 200\nHeight = 100\n");
     for (const char *name : {"LabelX", "LabelY"})
