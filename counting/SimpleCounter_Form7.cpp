@@ -107,7 +107,7 @@ void TForm7::BtnPantallaClick(TComponent *) {
   Image1->setWidth(screenWidth);
   PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
   PanelDataCounter->setLeft(screenWidth - PanelDataCounter->Width() + 10);
-  keepMarkControlsUncovered();
+  Workspace->keepControlsUncovered({PanelLabel, BtnClear});
 }
 
 void TForm7::BtnPrintClick(TComponent *) {
@@ -117,21 +117,6 @@ void TForm7::BtnPrintClick(TComponent *) {
 
 void TForm7::BtnExcelClick(TComponent *) {
   ExportToExcel(*StringGrid1);
-}
-
-void TForm7::keepMarkControlsUncovered() {
-  // On a screen narrower than the window's design (1280 wide, or 1024 wide at 80 %) the data panel
-  // at the right edge would lie over the mark panel and Clear, hiding the colour swatch. They then
-  // go under the data panel, lined up with its table.
-  const int markRight =
-      std::max(PanelLabel->Left() + PanelLabel->Width(), BtnClear->Left() + BtnClear->Width());
-  if (PanelDataCounter->Left() >= markRight)
-    return;
-  const int gap = StringGrid1->Left();
-  const int left = PanelDataCounter->Left() + StringGrid1->Left();
-  const int top = PanelDataCounter->Top() + PanelDataCounter->Height() + gap / 2;
-  PanelLabel->SetBounds(left, top, PanelLabel->Width(), PanelLabel->Height());
-  BtnClear->SetBounds(left + PanelLabel->Width() + gap, top, BtnClear->Width(), BtnClear->Height());
 }
 
 void TForm7::ImagePemdalClick2(TComponent *) {

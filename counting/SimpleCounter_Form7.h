@@ -54,9 +54,6 @@ public:
 
 private:
   void bindEvents();
-  // A layout step of BtnPantalla: the mark panel and Clear stay in view beside a moved data panel.
-  void keepMarkControlsUncovered();
-  // The title bar's close runs the Close button.
   std::unique_ptr<CountingWorkspace> Workspace;
   std::unique_ptr<DataTable> Table;
 };

@@ -12,6 +12,7 @@
 #include "vcl/grids.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -215,4 +216,27 @@ void CountingWorkspace::showImageArea(ImageAreaDisplay (*display)(const QString 
 
 void CountingWorkspace::showTransformPalette() {
   openTransformPalette(window_, *ui.Image2, *ui.Image25);
+}
+
+void CountingWorkspace::keepControlsUncovered(std::initializer_list<TControl *> controls) {
+  const TPanel &panel = *ui.PanelDataCounter;
+  int right = 0;
+  for (TControl *c : controls)
+    right = std::max(right, c->Left() + c->Width());
+  if (panel.Left() >= right)
+    return;
+  const int gap = ui.StringGrid1->Left();
+  const int rowStart = panel.Left() + gap;
+  int left = rowStart, top = panel.Top() + panel.Height() + gap / 2, rowHeight = 0;
+  for (TControl *c : controls) {
+    // A control that would pass the screen's edge starts a new row.
+    if (left > rowStart && left + c->Width() > Screen->Width()) {
+      left = rowStart;
+      top += rowHeight + gap;
+      rowHeight = 0;
+    }
+    c->SetBounds(left, top, c->Width(), c->Height());
+    left += c->Width() + gap;
+    rowHeight = std::max(rowHeight, c->Height());
+  }
 }

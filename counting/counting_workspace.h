@@ -8,8 +8,10 @@
 #include "counting/image_area.h"
 #include "counting/mark_painter.h"
 #include <QString>
+#include <initializer_list>
 
 class DataTable;
+class TControl;
 class TForm;
 
 // What part of the overlay a clear paints white: the whole of it (simple counter), or all but a
@@ -101,6 +103,12 @@ public:
   void setMarkShape(MarkShape shape);
   // "Transform image": the transform palette opens beside the picture and acts on it from now on.
   void showTransformPalette();
+
+  // After the data panel has gone to the screen's right edge: on a screen narrower than the
+  // window's design the panel would lie over the controls between the picture and the table. Then
+  // they go under the data panel, side by side in the given order, lined up with its table, in
+  // as many rows as the screen's width asks for.
+  void keepControlsUncovered(std::initializer_list<TControl *> controls);
 
 private:
   int ask(const QString &text, int flags);

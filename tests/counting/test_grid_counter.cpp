@@ -175,6 +175,23 @@ TEST_F(GridCounter, PrintsThePaddedTableWithItsMeansAndExportsTheTable) {
 
 class GridCounterOnASmallScreen : public GridAreaWindows {};
 
+// The data panel at the screen's right edge never hides the mark, Clear and line controls.
+TEST_F(GridCounterOnASmallScreen, TheDataPanelNeverCoversTheMarkAndLineControls) {
+  for (const QSize screen : {QSize(1920, 1080), QSize(1280, 1024), QSize(1024, 768), QSize(800, 600)}) {
+    SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+    fake->screen.screen = screen;
+    TForm8 *g = openGrid();
+    auto rect = [](TControl *k) { return QRect(k->Left(), k->Top(), k->Width(), k->Height()); };
+    EXPECT_EQ(g->PanelDataCounter->Left(), screen.width() - g->PanelDataCounter->Width() + 20);
+    for (TControl *c : std::initializer_list<TControl *>{g->PanelLabel, g->BtnClear, g->PanelLineEdition}) {
+      EXPECT_FALSE(rect(c).intersects(rect(g->PanelDataCounter))) << c->Name().toStdString();
+      EXPECT_FALSE(rect(c).intersects(rect(g->ImageCirculos))) << c->Name().toStdString();
+      EXPECT_LE(c->Left() + c->Width(), screen.width()) << c->Name().toStdString();
+      EXPECT_LE(c->Top() + c->Height(), screen.height()) << c->Name().toStdString();
+    }
+  }
+}
+
 TEST_F(GridCounterOnASmallScreen, TheGridIsCentredOnTheFittedOverlay) {
   fake->screen.screen = QSize(1024, 768);
   TForm8 *g = openGrid();
