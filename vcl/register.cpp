@@ -7,39 +7,51 @@
 #include "vcl/menus.h"
 #include "vcl/scrollbar.h"
 #include "vcl/stdctrls.h"
+#include <set>
+#include <stdexcept>
 
-template <class T> static void add(const char *name) {
+namespace {
+
+// Registers T under the name its VCL_CLASS line gives it. A class that forgot that line would
+// inherit its base's name and silently take over the base's entry, so a name seen twice fails.
+template <class T> void add(std::set<QString> &seen) {
+  const QString name = T::StaticClassName();
+  if (!seen.insert(name).second)
+    throw std::logic_error(("component class registered twice: " + name).toStdString());
   registerComponentClass(name, [](TComponent *owner) -> TComponent * { return new T(owner); });
 }
+
+} // namespace
 
 void registerStandardComponents() {
   static bool done = false;
   if (done)
     return;
   done = true;
-  add<TButton>("TButton");
-  add<TBitBtn>("TBitBtn");
-  add<TSpeedButton>("TSpeedButton");
-  add<TLabel>("TLabel");
-  add<TEdit>("TEdit");
-  add<TRadioButton>("TRadioButton");
-  add<TCheckBox>("TCheckBox");
-  add<TListBox>("TListBox");
-  add<TComboBox>("TComboBox");
-  add<TPanel>("TPanel");
-  add<TGroupBox>("TGroupBox");
-  add<TImage>("TImage");
-  add<TTimer>("TTimer");
-  add<TStringGrid>("TStringGrid");
-  add<TUpDown>("TUpDown");
-  add<TScrollBar>("TScrollBar");
-  add<TMemo>("TMemo");
-  add<TRichEdit>("TRichEdit");
-  add<TMainMenu>("TMainMenu");
-  add<TPopupMenu>("TPopupMenu");
-  add<TMenuItem>("TMenuItem");
-  add<TOpenDialog>("TOpenDialog");
-  add<TSaveDialog>("TSaveDialog");
-  add<TColorDialog>("TColorDialog");
-  add<TPrintDialog>("TPrintDialog");
+  std::set<QString> seen;
+  add<TButton>(seen);
+  add<TBitBtn>(seen);
+  add<TSpeedButton>(seen);
+  add<TLabel>(seen);
+  add<TEdit>(seen);
+  add<TRadioButton>(seen);
+  add<TCheckBox>(seen);
+  add<TListBox>(seen);
+  add<TComboBox>(seen);
+  add<TPanel>(seen);
+  add<TGroupBox>(seen);
+  add<TImage>(seen);
+  add<TTimer>(seen);
+  add<TStringGrid>(seen);
+  add<TUpDown>(seen);
+  add<TScrollBar>(seen);
+  add<TMemo>(seen);
+  add<TRichEdit>(seen);
+  add<TMainMenu>(seen);
+  add<TPopupMenu>(seen);
+  add<TMenuItem>(seen);
+  add<TOpenDialog>(seen);
+  add<TSaveDialog>(seen);
+  add<TColorDialog>(seen);
+  add<TPrintDialog>(seen);
 }
