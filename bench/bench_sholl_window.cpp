@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QWidget>
 
 namespace {
 

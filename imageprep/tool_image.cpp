@@ -5,6 +5,7 @@
 #include "vcl/forms.h"
 #include "vcl/sysutils.h"
 #include <QPointer>
+#include <QWidget>
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -125,15 +127,20 @@ TWinControl *windowedControlOf(const QWidget *widget) {
   return nullptr;
 }
 
-TControl::TControl(TComponent *AOwner, QWidget *widget) : TComponent(AOwner), widget_(widget) {
+struct TControl::WidgetRef {
+  QPointer<QWidget> widget;
+};
+
+TControl::TControl(TComponent *AOwner, QWidget *widget)
+    : TComponent(AOwner), widget_(std::make_unique<WidgetRef>(WidgetRef{widget})) {
   font_.onChanged = [this] {
     fontSet_ = true;
     applyFont();
   };
-  if (widget_) {
-    widget_->setProperty(kControlProperty, QVariant::fromValue<void *>(this));
-    widget_->installEventFilter(new MouseFilter(this));
-    widget_->setMouseTracking(true);
+  if (widget) {
+    widget->setProperty(kControlProperty, QVariant::fromValue<void *>(this));
+    widget->installEventFilter(new MouseFilter(this));
+    widget->setMouseTracking(true);
   }
 }
 
@@ -141,20 +148,24 @@ TControl::~TControl() {
   destroyComponents();
   if (parent_)
     parent_->removeControl(this);
-  if (widget_) {
-    widget_->setProperty(kControlProperty, QVariant());
-    delete widget_.data();
+  if (QWidget *w = widget()) {
+    w->setProperty(kControlProperty, QVariant());
+    delete w;
   }
+}
+
+QWidget *TControl::widget() const {
+  return widget_->widget.data();
 }
 
 void TControl::setName(const QString &name) {
   TComponent::setName(name);
-  if (!widget_)
+  if (!widget())
     return;
-  widget_->setObjectName(name);
+  widget()->setObjectName(name);
   // Edits, images, tables and lists have no caption to be announced by: they go by their name.
-  if (!qobject_cast<QAbstractButton *>(widget_) && !qobject_cast<QLabel *>(widget_))
-    widget_->setAccessibleName(name);
+  if (!qobject_cast<QAbstractButton *>(widget()) && !qobject_cast<QLabel *>(widget()))
+    widget()->setAccessibleName(name);
 }
 
 void TControl::setParent(TWinControl *parent) {
@@ -163,10 +174,10 @@ void TControl::setParent(TWinControl *parent) {
   if (parent_)
     parent_->removeControl(this);
   parent_ = parent;
-  if (widget_) {
-    widget_->setParent(parent ? parent->clientWidget() : nullptr);
-    widget_->setGeometry(left_, top_, width_, height_);
-    widget_->setVisible(visible_);
+  if (widget()) {
+    widget()->setParent(parent ? parent->clientWidget() : nullptr);
+    widget()->setGeometry(left_, top_, width_, height_);
+    widget()->setVisible(visible_);
   }
   if (parent_) {
     if (!fontSet_) {
@@ -187,20 +198,20 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  if (widget_)
-    widget_->setGeometry(left_, top_, width_, height_);
+  if (widget())
+    widget()->setGeometry(left_, top_, width_, height_);
 }
 
 void TControl::setVisible(bool visible) {
   visible_ = visible;
-  if (widget_)
-    widget_->setVisible(visible);
+  if (widget())
+    widget()->setVisible(visible);
 }
 
 void TControl::setEnabled(bool enabled) {
   enabled_ = enabled;
-  if (widget_)
-    widget_->setEnabled(enabled);
+  if (widget())
+    widget()->setEnabled(enabled);
 }
 
 void TControl::setCaption(const QString &caption) {
@@ -215,20 +226,20 @@ void TControl::setColor(TColor color) {
 void TControl::applyColor() {}
 
 void TControl::applyFont() {
-  if (!widget_)
+  if (!widget())
     return;
-  widget_->setFont(font_.toQFont());
-  QPalette pal = widget_->palette();
+  widget()->setFont(font_.toQFont());
+  QPalette pal = widget()->palette();
   QColor c = toQColor(font_.Color());
   pal.setColor(QPalette::WindowText, c);
   pal.setColor(QPalette::ButtonText, c);
   pal.setColor(QPalette::Text, c);
-  widget_->setPalette(pal);
+  widget()->setPalette(pal);
 }
 
 void TControl::setCursor(TCursor cursor) {
   cursor_ = cursor;
-  if (!widget_)
+  if (!widget())
     return;
   Qt::CursorShape shape = Qt::ArrowCursor;
   switch (cursor) {
@@ -253,7 +264,7 @@ void TControl::setCursor(TCursor cursor) {
   default:
     break;
   }
-  widget_->setCursor(shape);
+  widget()->setCursor(shape);
 }
 
 void TControl::Click() {
@@ -270,9 +281,9 @@ void TControl::ScaleBy(int M, int D) {
 
 void TControl::BringToFront() {
   if (!parent_) {
-    if (widget_) {
-      widget_->raise();
-      widget_->activateWindow();
+    if (widget()) {
+      widget()->raise();
+      widget()->activateWindow();
     }
     return;
   }

@@ -3,10 +3,11 @@
 #include "vcl/colors.h"
 #include "vcl/component.h"
 #include "vcl/font.h"
-#include <QPointer>
-#include <QWidget>
+#include <QRect>
 #include <functional>
+#include <memory>
 
+class QWidget;
 class TWinControl;
 class TPopupMenu;
 
@@ -85,7 +86,7 @@ public:
   TControl(TComponent *AOwner, QWidget *widget);
   ~TControl() override;
 
-  QWidget *widget() const { return widget_; }
+  QWidget *widget() const;
   // The widget carries the component's name, so inspection and accessibility tools find it.
   void setName(const QString &name) override;
   TWinControl *Parent() const { return parent_; }
@@ -171,7 +172,9 @@ protected:
 
 private:
   friend class MouseFilter;
-  QPointer<QWidget> widget_;
+  // Qt may free the widget first (with its parent's), so the control holds it weakly.
+  struct WidgetRef;
+  std::unique_ptr<WidgetRef> widget_;
   TWinControl *parent_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;

@@ -1,7 +1,10 @@
 #include "vcl/extctrls.h"
 #include "vcl/property_values.h"
+#include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
+#include <QWidget>
 #include <vector>
 
 class PanelWidget : public QWidget {

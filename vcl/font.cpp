@@ -1,4 +1,5 @@
 #include "vcl/font.h"
+#include <QFont>
 #include <cmath>
 #include <cstdlib>
 

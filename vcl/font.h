@@ -1,9 +1,10 @@
 #pragma once
 // TFont: name, height in pixels (negative, as the form resources give it), colour and style.
 #include "vcl/colors.h"
-#include <QFont>
 #include <QString>
 #include <functional>
+
+class QFont;
 
 enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 

@@ -1,10 +1,9 @@
 #pragma once
 // TForm, TApplication and TScreen.
 #include "vcl/controls.h"
-#include <QMenuBar>
-#include <QWidget>
 #include <memory>
 
+class QObject;
 class TMainMenu;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };

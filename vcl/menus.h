@@ -1,10 +1,10 @@
 #pragma once
 // Main menus, pop-up menus and their items.
 #include "vcl/component.h"
-#include <QKeySequence>
 #include <vector>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 class QWidget;

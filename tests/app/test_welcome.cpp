@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
+#include <QWidget>
 
 class Welcome : public AppFixture {
 protected:

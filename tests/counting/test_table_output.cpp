@@ -7,6 +7,7 @@
 #include "vcl/printers.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 

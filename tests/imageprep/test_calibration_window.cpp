@@ -7,6 +7,7 @@
 #include "vcl/sysutils.h"
 #include <QFile>
 #include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {

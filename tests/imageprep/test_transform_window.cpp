@@ -6,6 +6,7 @@
 #include "imageprep/image_operations.h"
 #include "imageprep/tool_image.h"
 #include "support/app_fixture.h"
+#include <QWidget>
 
 namespace {
 

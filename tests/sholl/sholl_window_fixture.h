@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 class ShollWindow : public AppFixture {
 protected:

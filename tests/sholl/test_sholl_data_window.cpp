@@ -7,6 +7,7 @@
 #include "vcl/exception.h"
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 
 namespace {
 

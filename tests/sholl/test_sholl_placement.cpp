@@ -1,6 +1,7 @@
 // Placing the Sholl circles: the drag through the program's move loop, its bounds, the nudge keys
 // and the pointer's movement over the window.
 #include "sholl_window_fixture.h"
+#include <QWidget>
 
 namespace {
 

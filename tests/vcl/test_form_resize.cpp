@@ -5,6 +5,7 @@
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include <QApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
