@@ -19,8 +19,11 @@ QPushButton *TButton::button() const {
   return static_cast<QPushButton *>(widget());
 }
 
+QString TButton::Caption() const {
+  return button()->text();
+}
+
 void TButton::setCaption(const QString &caption) {
-  TControl::setCaption(caption);
   button()->setText(caption);
 }
 
@@ -70,8 +73,11 @@ QAbstractButton *TButtonControl::button() const {
   return static_cast<QAbstractButton *>(widget());
 }
 
+QString TButtonControl::Caption() const {
+  return button()->text();
+}
+
 void TButtonControl::setCaption(const QString &caption) {
-  TControl::setCaption(caption);
   button()->setText(caption);
 }
 

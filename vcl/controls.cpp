@@ -141,6 +141,9 @@ TControl::TControl(TComponent *AOwner, QWidget *widget)
     widget->setProperty(kControlProperty, QVariant::fromValue<void *>(this));
     widget->installEventFilter(new MouseFilter(this));
     widget->setMouseTracking(true);
+    // The widget holds the control's geometry; a control starts without size, where Qt gives its
+    // widgets a default one.
+    widget->setGeometry(0, 0, 0, 0);
   }
 }
 
@@ -174,10 +177,12 @@ void TControl::setParent(TWinControl *parent) {
   if (parent_)
     parent_->removeControl(this);
   parent_ = parent;
-  if (widget()) {
-    widget()->setParent(parent ? parent->clientWidget() : nullptr);
-    widget()->setGeometry(left_, top_, width_, height_);
-    widget()->setVisible(visible_);
+  if (QWidget *w = widget()) {
+    // The control keeps its place and size across the change of parent.
+    const QRect geometry = w->geometry();
+    w->setParent(parent ? parent->clientWidget() : nullptr);
+    w->setGeometry(geometry);
+    w->setVisible(visible_);
   }
   if (parent_) {
     if (!fontSet_) {
@@ -194,12 +199,13 @@ void TControl::setParent(TWinControl *parent) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  left_ = left;
-  top_ = top;
-  width_ = std::max(0, width);
-  height_ = std::max(0, height);
-  if (widget())
-    widget()->setGeometry(left_, top_, width_, height_);
+  if (QWidget *w = widget())
+    w->setGeometry(left, top, std::max(0, width), std::max(0, height));
+}
+
+QRect TControl::bounds() const {
+  const QWidget *w = widget();
+  return w ? w->geometry() : QRect();
 }
 
 void TControl::setVisible(bool visible) {
@@ -273,8 +279,9 @@ void TControl::Click() {
 }
 
 void TControl::ScaleBy(int M, int D) {
-  int l = MulDiv(left_, M, D), t = MulDiv(top_, M, D);
-  int w = MulDiv(left_ + width_, M, D) - l, h = MulDiv(top_ + height_, M, D) - t;
+  const QRect r = bounds();
+  int l = MulDiv(r.x(), M, D), t = MulDiv(r.y(), M, D);
+  int w = MulDiv(r.x() + r.width(), M, D) - l, h = MulDiv(r.y() + r.height(), M, D) - t;
   SetBounds(l, t, w, h);
   font_.setSize(MulDiv(font_.Size(), M, D));
 }
@@ -345,7 +352,7 @@ void TControl::mouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     QPoint global = ClientToScreen(QPoint(x, y));
     PopupMenu->Popup(global.x(), global.y());
   }
-  if (wasPressed && clicksOnRelease() && x >= 0 && y >= 0 && x < width_ && y < height_)
+  if (wasPressed && clicksOnRelease() && x >= 0 && y >= 0 && x < Width() && y < Height())
     Click();
 }
 

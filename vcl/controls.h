@@ -92,15 +92,17 @@ public:
   TWinControl *Parent() const { return parent_; }
   virtual void setParent(TWinControl *parent);
 
-  int Left() const { return left_; }
-  int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  void setLeft(int v) { SetBounds(v, top_, width_, height_); }
-  void setTop(int v) { SetBounds(left_, v, width_, height_); }
-  void setWidth(int v) { SetBounds(left_, top_, v, height_); }
-  void setHeight(int v) { SetBounds(left_, top_, width_, v); }
+  int Left() const { return bounds().x(); }
+  int Top() const { return bounds().y(); }
+  int Width() const { return bounds().width(); }
+  int Height() const { return bounds().height(); }
+  void setLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+  void setTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+  void setWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+  void setHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
   virtual void SetBounds(int left, int top, int width, int height);
+  // Position and size in the parent's client area, as the widget holds them.
+  virtual QRect bounds() const;
   int ClientWidth() const { return clientSize().width(); }
   int ClientHeight() const { return clientSize().height(); }
   virtual void setClientWidth(int v) { setWidth(v); }
@@ -164,7 +166,7 @@ public:
   void mouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
 protected:
-  virtual QSize clientSize() const { return {width_, height_}; }
+  virtual QSize clientSize() const { return bounds().size(); }
   virtual void applyFont();
   virtual void applyColor();
   // Where a child control's widget goes (a form's client area, a panel itself).
@@ -176,9 +178,9 @@ private:
   struct WidgetRef;
   std::unique_ptr<WidgetRef> widget_;
   TWinControl *parent_ = nullptr;
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
+  // The caption of a control whose widget shows none, or not as given (labels drop the "&").
   QString caption_;
   TFont font_;
   TColor color_ = clBtnFace;

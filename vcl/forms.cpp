@@ -65,6 +65,9 @@ private:
 TForm::TForm(TComponent *AOwner, const QString &resourceName)
     : TWinControl(AOwner, new FormWidget(this)), form_(static_cast<FormWidget *>(widget())) {
   registerStandardComponents();
+  // A window that was given no bounds is sized and placed by Qt and the window manager when shown.
+  form_->setAttribute(Qt::WA_Resized, false);
+  form_->setAttribute(Qt::WA_Moved, false);
   client_ = new QWidget(form_);
   client_->setObjectName("client");
   // The pointer over the form's own background reaches the form's OnMouseMove.
@@ -140,8 +143,11 @@ void TForm::finishCreate() {
     vclGuard([&] { Show(); });
 }
 
+QString TForm::Caption() const {
+  return form_->windowTitle();
+}
+
 void TForm::setCaption(const QString &caption) {
-  TControl::setCaption(caption);
   form_->setWindowTitle(caption);
   // A window is announced by its title.
   form_->setAccessibleName(caption);
@@ -182,6 +188,7 @@ void TForm::setVisible(bool visible) {
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
+  bounds_ = QRect(left, top, std::max(0, width), std::max(0, height));
   TControl::SetBounds(left, top, width, height);
   int menuHeight = 0;
   if (menu_ && menu_->menuBar()) {

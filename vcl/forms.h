@@ -32,9 +32,11 @@ public:
   ~TForm() override;
 
   QWidget *clientWidget() const override { return client_; }
+  QString Caption() const override;
   void setCaption(const QString &caption) override;
   void setVisible(bool visible) override;
   void SetBounds(int left, int top, int width, int height) override;
+  QRect bounds() const override { return bounds_; }
   void setClientWidth(int v) override;
   void setClientHeight(int v) override;
   void ScaleBy(int M, int D) override;
@@ -81,6 +83,9 @@ private:
   void placeOnFirstShow();
   FormWidget *form_;
   QWidget *client_;
+  // The bounds the form was given. The window manager and the user move and resize the window
+  // itself; a window made larger than these shows more, a smaller one clips (widgetResized).
+  QRect bounds_;
   TMainMenu *menu_ = nullptr;
   TWindowState windowState_ = wsNormal;
   bool designVisible_ = false;

@@ -62,9 +62,9 @@ TComboBox::TComboBox(TComponent *AOwner) : TWinControl(AOwner, new QComboBox) {
   combo()->setInsertPolicy(QComboBox::NoInsert);
   items_.onChanged = [this] { refresh(); };
   QObject::connect(combo(), &QComboBox::currentTextChanged, [this](const QString &text) {
-    if (refreshing_ || text == TControl::Caption())
+    if (refreshing_ || text == reportedText_)
       return;
-    TControl::setCaption(text);
+    reportedText_ = text;
     if (OnChange)
       vclGuard([this] { OnChange(this); });
   });
@@ -91,7 +91,7 @@ QString TComboBox::Caption() const {
 void TComboBox::setCaption(const QString &text) {
   if (combo()->currentText() == text)
     return;
-  TControl::setCaption(text);
+  reportedText_ = text;
   refreshing_ = true;
   combo()->setEditText(text);
   refreshing_ = false;

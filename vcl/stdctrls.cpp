@@ -89,8 +89,7 @@ TEdit::TEdit(TComponent *AOwner) : TWinControl(AOwner, new QLineEdit) {
   // No limit unless one is set: a text put in from code (a title read from a file) stays whole.
   setMaxLength(0);
   // Typed changes come through textEdited; changes from code call OnChange directly.
-  QObject::connect(lineEdit(), &QLineEdit::textEdited, [this](const QString &text) {
-    TControl::setCaption(text);
+  QObject::connect(lineEdit(), &QLineEdit::textEdited, [this] {
     if (OnChange)
       vclGuard([this] { OnChange(this); });
   });
@@ -111,7 +110,6 @@ QString TEdit::Caption() const {
 void TEdit::setCaption(const QString &text) {
   if (lineEdit()->text() == text)
     return;
-  TControl::setCaption(text);
   lineEdit()->setText(text);
   if (OnChange)
     OnChange(this);

@@ -14,6 +14,7 @@ class TButton : public TWinControl {
   VCL_CLASS(TButton)
 public:
   explicit TButton(TComponent *AOwner);
+  QString Caption() const override;
   void setCaption(const QString &caption) override;
   bool clicksOnRelease() const override { return false; }
   bool setProperty(const QString &name, const DfmValue &value) override;
@@ -96,6 +97,7 @@ class TButtonControl : public TWinControl {
 public:
   bool Checked() const { return checked_; }
   virtual void setChecked(bool checked) = 0;
+  QString Caption() const override;
   void setCaption(const QString &caption) override;
   bool clicksOnRelease() const override { return false; }
   bool setProperty(const QString &name, const DfmValue &value) override;
@@ -179,6 +181,8 @@ private:
   void refresh();
   TStrings items_;
   bool refreshing_ = false;
+  // The text OnChange last reported, so that Qt telling the same text again reports nothing.
+  QString reportedText_;
 };
 
 class QPlainTextEdit;

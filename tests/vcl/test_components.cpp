@@ -6,6 +6,7 @@
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -217,6 +218,43 @@ TEST_F(Components, ScaleByScalesPositionSizeAndFont) {
   EXPECT_EQ(panel->Width(), 80);
   EXPECT_EQ(panel->Height(), 40);
   EXPECT_EQ(panel->Font().Size(), 8);
+}
+
+// Controls made in code rather than from a resource start without size (whatever size Qt gives a
+// new widget) and keep their bounds while hidden and across a change of parent; captions come back
+// as they were set, accelerator marks included, whatever the widget shows.
+TEST_F(Components, ControlsMadeInCodeKeepTheirBoundsAndCaptions) {
+  auto box = [](const TControl *c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); };
+  auto *panel = form->findComponent<TPanel>("Panel1");
+  auto *button = new TButton(form);
+  EXPECT_EQ(box(button), QRect(0, 0, 0, 0));
+  button->SetBounds(5, 6, 70, -3);
+  button->Hide();
+  button->setParent(form);
+  EXPECT_EQ(box(button), QRect(5, 6, 70, 0));
+  button->setParent(panel);
+  EXPECT_EQ(box(button), QRect(5, 6, 70, 0));
+
+  auto *label = new TLabel(form);
+  auto *check = new TCheckBox(form);
+  auto *combo = new TComboBox(form);
+  const std::pair<TControl *, QString> captions[] = {{button, "&Open"},        {label, "&Save && quit"},
+                                                     {check, "&Lines"},        {panel, "Panel &1"},
+                                                     {form, "Counts & marks"}, {combo, "um"}};
+  for (const auto &[control, caption] : captions) {
+    control->setCaption(caption);
+    EXPECT_EQ(control->Caption(), caption) << control->ClassName().toStdString();
+  }
+  EXPECT_EQ(form->widget()->windowTitle(), "Counts & marks");
+  // Picking from the list changes the text only when the item differs from it.
+  combo->Items().Add("mm");
+  combo->Items().Add("um");
+  QStringList changes;
+  combo->OnChange = [&](TComponent *) { changes << combo->Text(); };
+  auto *list = qobject_cast<QComboBox *>(combo->widget());
+  list->setCurrentIndex(1);
+  list->setCurrentIndex(0);
+  EXPECT_EQ(changes, QStringList({"mm"}));
 }
 
 } // namespace
