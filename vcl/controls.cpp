@@ -300,15 +300,6 @@ void TControl::BringToFront() {
   parent_->restack();
 }
 
-void TControl::SendToBack() {
-  if (!parent_)
-    return;
-  auto &list = parent_->controls_;
-  list.erase(std::find(list.begin(), list.end(), this));
-  list.insert(list.begin(), this);
-  parent_->restack();
-}
-
 static const QWidget *clientAreaOf(const TControl *control) {
   if (auto *w = dynamic_cast<const TWinControl *>(control))
     return w->clientWidget();
@@ -473,10 +464,6 @@ void TWinControl::ScaleBy(int M, int D) {
 void TWinControl::SetFocus() {
   if (widget())
     widget()->setFocus();
-}
-
-bool TWinControl::Focused() const {
-  return widget() && widget()->hasFocus();
 }
 
 bool TWinControl::adoptChild(TComponent *child) {

@@ -135,7 +135,6 @@ public:
   // Multiplies position, size and font by M/D, as the classic ScaleBy does.
   virtual void ScaleBy(int M, int D);
   void BringToFront();
-  void SendToBack();
   // Graphic controls (labels, images, speed buttons) stay below windowed siblings.
   virtual bool isWindowed() const { return true; }
   // Whether a press and release on the control makes a click (buttons click through Qt).
@@ -202,7 +201,6 @@ public:
   void ScaleBy(int M, int D) override;
   bool adoptChild(TComponent *child) override;
   void SetFocus();
-  bool Focused() const;
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
 

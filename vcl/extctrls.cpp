@@ -85,10 +85,6 @@ bool TPanel::setProperty(const QString &name, const DfmValue &value) {
   return setFromTable(*this, panelProperties, name, value) || TWinControl::setProperty(name, value);
 }
 
-TGroupBox::TGroupBox(TComponent *AOwner) : TPanel(AOwner) {
-  setBevelOuter(bvLowered);
-}
-
 // ---- TImage ----
 
 class ImageWidget : public QWidget {

@@ -28,12 +28,6 @@ private:
   TBevelCut bevelOuter_ = bvRaised;
 };
 
-class TGroupBox : public TPanel {
-  VCL_CLASS(TGroupBox)
-public:
-  explicit TGroupBox(TComponent *AOwner);
-};
-
 class TImage : public TGraphicControl {
   VCL_CLASS(TImage)
 public:

@@ -149,14 +149,6 @@ void TBitmap::setImage(const QImage &image) {
   changed();
 }
 
-void TBitmap::setGrayPalette() {
-  QVector<QRgb> gray(256);
-  for (int i = 0; i < 256; ++i)
-    gray[i] = qRgb(i, i, i);
-  image_.setColorTable(gray);
-  changed();
-}
-
 void TBitmap::LoadFromFile(const QString &path) {
   QImageReader reader(path, "bmp");
   QImage loaded = reader.read();

@@ -52,8 +52,6 @@ public:
   void Assign(const TBitmap &other);
   void LoadFromFile(const QString &path);
   void SaveToFile(const QString &path) const;
-  // Sets a 256-entry grey palette on a pf8bit bitmap.
-  void setGrayPalette();
 
   const QImage &image() const { return image_; }
   void setImage(const QImage &image);
@@ -86,8 +84,6 @@ public:
   void Clear();
   // The picture as drawn, whatever its kind.
   const QImage &image() const { return bitmap_.image(); }
-  // For a non-bitmap graphic, pixels are reached only after Bitmap() replaced it.
-  TBitmap &graphicBitmap() { return bitmap_; }
   // The picture turned into a bitmap with the pixels it shows, whatever kind it was loaded as.
   TBitmap &bitmapWithPixels();
   // Changes whenever the picture gets another graphic (loaded, assigned, cleared, or emptied by

@@ -380,10 +380,6 @@ void TStringGrid::syncFocus() {
     OnSelectCell(this);
 }
 
-bool TStringGrid::EditorMode() const {
-  return view()->isEditing();
-}
-
 void TStringGrid::commitEdit() {
   view()->commit();
 }

@@ -33,7 +33,6 @@ public:
   void setFixedCols(int n);
   int ColWidths(int col) const;
   void setColWidths(int col, int width);
-  int DefaultColWidth() const { return defaultColWidth_; }
   void setDefaultColWidth(int w);
   int DefaultRowHeight() const { return defaultRowHeight_; }
   void setDefaultRowHeight(int h);
@@ -42,11 +41,6 @@ public:
   int Row() const { return row_; }
   void setCol(int col);
   void setRow(int row);
-  // Whether cells can be typed into (the goEditing option).
-  bool editingAllowed() const { return editing_; }
-  void setEditingAllowed(bool allowed) { editing_ = allowed; }
-  // True while a cell is being edited in place.
-  bool EditorMode() const;
   // Ends an edit in place, taking its text through OnValidateEdit into the cell.
   void commitEdit();
   TColor FixedColor = clBtnFace;
@@ -73,6 +67,6 @@ private:
   int defaultColWidth_ = 64, defaultRowHeight_ = 24;
   std::vector<int> colWidths_;
   int col_ = 1, row_ = 1;
-  bool editing_ = false;
+  bool editing_ = false; // cells can be typed into (the goEditing option)
   GridModel *model_;
 };

@@ -39,7 +39,6 @@ void registerStandardComponents() {
   add<TListBox>(seen);
   add<TComboBox>(seen);
   add<TPanel>(seen);
-  add<TGroupBox>(seen);
   add<TImage>(seen);
   add<TTimer>(seen);
   add<TStringGrid>(seen);

@@ -124,9 +124,6 @@ void TEdit::setReadOnly(bool v) {
 void TEdit::setMaxLength(int v) {
   lineEdit()->setMaxLength(v > 0 ? v : std::numeric_limits<int>::max());
 }
-void TEdit::SelectAll() {
-  lineEdit()->selectAll();
-}
 
 void TEdit::applyColor() {
   QPalette pal = lineEdit()->palette();

@@ -77,7 +77,6 @@ public:
   bool ReadOnly() const;
   void setReadOnly(bool v);
   void setMaxLength(int v);
-  void SelectAll();
   TNotifyEvent OnChange;
   TNotifyEvent OnExit;
   bool setProperty(const QString &name, const DfmValue &value) override;

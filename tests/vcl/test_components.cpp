@@ -118,11 +118,11 @@ TEST_F(Components, ResourceErrorsNameTheLine) {
 // Every class a form resource may name builds a component of that very class; a class that
 // lost its own name would come out as its base (or not be found at all).
 TEST_F(Components, EachRegisteredClassBuildsItselfByName) {
-  const char *names[] = {"TButton",      "TBitBtn",     "TSpeedButton", "TLabel",       "TEdit",
-                         "TRadioButton", "TCheckBox",   "TListBox",     "TComboBox",    "TPanel",
-                         "TGroupBox",    "TImage",      "TTimer",       "TStringGrid",  "TUpDown",
-                         "TScrollBar",   "TMemo",       "TRichEdit",    "TMainMenu",    "TPopupMenu",
-                         "TMenuItem",    "TOpenDialog", "TSaveDialog",  "TColorDialog", "TPrintDialog"};
+  const char *names[] = {"TButton",      "TBitBtn",     "TSpeedButton", "TLabel",      "TEdit",
+                         "TRadioButton", "TCheckBox",   "TListBox",     "TComboBox",   "TPanel",
+                         "TImage",       "TTimer",      "TStringGrid",  "TUpDown",     "TScrollBar",
+                         "TMemo",        "TRichEdit",   "TMainMenu",    "TPopupMenu",  "TMenuItem",
+                         "TOpenDialog",  "TSaveDialog", "TColorDialog", "TPrintDialog"};
   for (const char *name : names) {
     TForm bare(&app, QString());
     loadFormText(&bare, QString("object F: TForm\n  object X: %1\n  end\nend\n").arg(name));
