@@ -105,7 +105,7 @@ void TForm6::FormShow(TComponent *) {
     handOverToGrid();
     break;
   case HandOffTool::Area:
-    // The area tool has no window yet to read the file: nothing opens.
+    handOverToArea();
     break;
   case HandOffTool::None:
     break;
@@ -134,6 +134,13 @@ void TForm6::handOverToGrid() {
   BitBtn5->Click();
   Form8->takeHandedOverFile(ListBox1->Items(), Edit1->Text());
   handedOverWindow_ = Form8;
+}
+
+void TForm6::handOverToArea() {
+  RBArea->setChecked(true);
+  BitBtn6->Click();
+  Form9->takeHandedOverFile(ListBox1->Items(), Edit1->Text());
+  handedOverWindow_ = Form9;
 }
 
 void TForm6::FormActivate(TComponent *) {

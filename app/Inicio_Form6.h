@@ -50,6 +50,7 @@ private:
   void handOverToSholl();
   void handOverToCounter();
   void handOverToGrid();
+  void handOverToArea();
   // The window a file was handed to comes in front once this window, shown after it, is active.
   void FormActivate(TComponent *Sender);
   TForm *handedOverWindow_ = nullptr;

@@ -2,6 +2,8 @@
 #include "vcl/property_values.h"
 #include "vcl/stdctrls.h"
 #include <QCheckBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -10,7 +12,7 @@
 // ---- TButton ----
 
 TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, new QPushButton) {
-  QObject::connect(button(), &QPushButton::clicked, [this] { vclGuard([this] { Click(); }); });
+  QObject::connect(button(), &QPushButton::clicked, [this] { vclGuard([this] { userClicked(); }); });
   button()->setFocusPolicy(Qt::StrongFocus);
   button()->setAutoDefault(false);
 }
@@ -53,11 +55,52 @@ TSpeedButton::TSpeedButton(TComponent *AOwner) : TButton(AOwner) {
 }
 
 static const Property<TSpeedButton> speedButtonProperties[] = {
-    {"Flat"}, {"Glyph.Data"}, {"GroupIndex"}, {"Down"}, {"Layout"}, {"NumGlyphs"}, {"Transparent"},
+    {"GroupIndex", [](TSpeedButton &b, const DfmValue &v) { b.setGroupIndex(int(v.number)); }},
+    {"Down", [](TSpeedButton &b, const DfmValue &v) { b.setDown(v.isTrue()); }},
+    {"Flat"},
+    {"Glyph.Data"},
+    {"Layout"},
+    {"NumGlyphs"},
+    {"Transparent"},
+    {"AllowAllUp"},
 };
 
 bool TSpeedButton::setProperty(const QString &name, const DfmValue &value) {
   return setFromTable(*this, speedButtonProperties, name, value) || TButton::setProperty(name, value);
+}
+
+void TSpeedButton::userClicked() {
+  if (groupIndex_ != 0)
+    setDown(true);
+  Click();
+}
+
+void TSpeedButton::setGroupIndex(int index) {
+  groupIndex_ = index;
+  showDown();
+}
+
+void TSpeedButton::setDown(bool down) {
+  down_ = down;
+  showDown();
+  if (!down || groupIndex_ == 0 || !Parent())
+    return;
+  for (int i = 0; i < Parent()->ControlCount(); ++i) {
+    auto *other = dynamic_cast<TSpeedButton *>(Parent()->Controls(i));
+    if (other && other != this && other->groupIndex_ == groupIndex_ && other->down_)
+      other->setDown(false);
+  }
+}
+
+void TSpeedButton::showDown() {
+  // The button's own toggling stays off: a press runs Click, which decides what is down.
+  button()->setCheckable(down_);
+  button()->setChecked(down_);
+}
+
+void TSpeedButton::setGlyph(const QImage &glyph) {
+  button()->setIcon(QIcon(QPixmap::fromImage(glyph)));
+  button()->setIconSize(glyph.size());
 }
 
 // ---- TButtonControl ----

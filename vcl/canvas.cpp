@@ -190,31 +190,77 @@ bool ellipseRow(long long a, long long b, long long c, long long d, long long y,
 
 } // namespace
 
+namespace {
+
+bool isHatch(TBrushStyle style) {
+  return style != bsSolid && style != bsClear;
+}
+
+// The columns x (modulo 8) that a hatch covers on bitmap row y, as a bit mask; a full row is 0xFF.
+unsigned hatchColumns(TBrushStyle style, int y) {
+  const int row = y & 7;
+  const unsigned diagonal = 1u << row, backDiagonal = 1u << (7 - row);
+  switch (style) {
+  case bsHorizontal:
+    return row == 0 ? 0xFFu : 0u;
+  case bsVertical:
+    return 1u;
+  case bsFDiagonal:
+    return diagonal;
+  case bsBDiagonal:
+    return backDiagonal;
+  case bsCross:
+    return row == 0 ? 0xFFu : 1u;
+  case bsDiagCross:
+    return diagonal | backDiagonal;
+  default:
+    return 0xFFu;
+  }
+}
+
+} // namespace
+
+void TCanvas::hatchSpan(int y, int x0, int x1, TColor color, TPenMode mode) {
+  const unsigned columns = hatchColumns(Brush.Style, y);
+  if (columns == 0xFFu) {
+    span(y, x0, x1, color, mode);
+    return;
+  }
+  for (int x = x0; x <= x1; ++x)
+    if (columns & (1u << (x & 7)))
+      plot(x, y, color, mode);
+}
+
 void TCanvas::apply(PixelCoverage &pen, PixelCoverage &brush) {
-  // The pen mode is the device's mix mode: it applies to the brush's fill too.
-  brush.forEachSpan([&](int y, int x0, int x1) { span(y, x0, x1, Brush.Color, Pen.Mode); });
+  // The pen mode is the device's mix mode: it applies to the brush's fill too. A hatch paints its
+  // lines only; the gaps keep what was there.
+  if (isHatch(Brush.Style))
+    brush.forEachSpan([&](int y, int x0, int x1) { hatchSpan(y, x0, x1, Brush.Color, Pen.Mode); });
+  else
+    brush.forEachSpan([&](int y, int x0, int x1) { span(y, x0, x1, Brush.Color, Pen.Mode); });
   pen.forEachSpan([&](int y, int x0, int x1) { span(y, x0, x1, Pen.Color, Pen.Mode); });
   if (target_)
     target_->changed();
 }
 
 void TCanvas::LineTo(int x, int y) {
+  const QPoint from = penPos_ + origin_, to = QPoint(x, y) + origin_;
   const int w = target_ ? target_->Width() : 0, h = target_ ? target_->Height() : 0;
   PixelCoverage pen(w, h), none(w, h);
   // A line of no length draws nothing, whatever the pen: a rubber band's first erase, from its
   // origin to itself, must leave the layer alone.
-  if (Pen.Style != psClear && w > 0 && h > 0 && QPoint(x, y) != penPos_) {
+  if (Pen.Style != psClear && w > 0 && h > 0 && to != from) {
     const int width = std::max(1, Pen.Width);
     if (width == 1) {
       // A one-pixel pen leaves the end point out, so that joined lines meet without overlap.
-      linePoints(penPos_.x(), penPos_.y(), x, y, [&](long long px, long long py) {
-        if (px != x || py != y)
+      linePoints(from.x(), from.y(), to.x(), to.y(), [&](long long px, long long py) {
+        if (px != to.x() || py != to.y())
           pen.add(py, px, px);
       });
     } else {
       // A wide pen has round ends: both end points are covered.
       const PenShape shape(width);
-      linePoints(penPos_.x(), penPos_.y(), x, y,
+      linePoints(from.x(), from.y(), to.x(), to.y(),
                  [&](long long px, long long py) { coverBox(pen, shape, px, py, px, py); });
     }
   }
@@ -223,6 +269,7 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  x1 += origin_.x(), x2 += origin_.x(), y1 += origin_.y(), y2 += origin_.y();
   if (x2 < x1)
     std::swap(x1, x2);
   if (y2 < y1)
@@ -252,6 +299,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  x1 += origin_.x(), x2 += origin_.x(), y1 += origin_.y(), y2 += origin_.y();
   if (x2 < x1)
     std::swap(x1, x2);
   if (y2 < y1)

@@ -6,11 +6,15 @@
 #include "vcl/register.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextEdit>
 
 TApplication *Application = nullptr;
 static TScreen theScreen;
@@ -128,6 +132,16 @@ TWinControl *TForm::ActiveControl() const {
   QWidget *focus = form_->focusWidget();
   TWinControl *control = windowedControlOf(focus);
   return control == this ? nullptr : control;
+}
+
+bool TForm::textEntryFocused() const {
+  QWidget *focus = form_->focusWidget();
+  if (!focus)
+    return false;
+  if (auto *combo = qobject_cast<QComboBox *>(focus))
+    return combo->isEditable();
+  return qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus) ||
+         qobject_cast<QPlainTextEdit *>(focus);
 }
 
 TForm::~TForm() {

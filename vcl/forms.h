@@ -57,6 +57,9 @@ public:
   void hideCloseBox();
   // The windowed control of this form that has the keyboard focus, or nullptr.
   TWinControl *ActiveControl() const;
+  // Text is being typed in this form: the focus is in an edit, a memo, an editable combo box or a
+  // table cell's editor.
+  bool textEntryFocused() const;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;

@@ -12,7 +12,18 @@
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit };
 enum TPenMode { pmCopy, pmNotXor, pmXor, pmNot };
 enum TPenStyle { psSolid, psDash, psDot, psClear };
-enum TBrushStyle { bsSolid, bsClear };
+// The hatches fill only their lines, in the brush colour, on an 8-pixel pattern fixed to the
+// bitmap's own pixels; the gaps between the lines are left unpainted.
+enum TBrushStyle {
+  bsSolid,
+  bsClear,
+  bsHorizontal,
+  bsVertical,
+  bsFDiagonal,
+  bsBDiagonal,
+  bsCross,
+  bsDiagCross
+};
 
 class TCanvas;
 class PixelCoverage;
@@ -106,6 +117,11 @@ public:
   TBrush Brush;
   TFont Font;
 
+  // The point of the bitmap that drawing coordinates (0, 0) stand for: lines and shapes are drawn
+  // displaced by it until it is set back to (0, 0).
+  void setViewportOrigin(int x, int y) { origin_ = {x, y}; }
+  QPoint viewportOrigin() const { return origin_; }
+
   void MoveTo(int x, int y) { penPos_ = {x, y}; }
   // Draws from the pen position to (x, y). A one-pixel pen leaves (x, y) out; a wider pen has
   // round ends and covers it. A line of no length draws nothing.
@@ -129,7 +145,9 @@ public:
 private:
   void span(int y, int x0, int x1, TColor color, TPenMode mode);
   void plot(int x, int y, TColor color, TPenMode mode) { span(y, x, x, color, mode); }
+  void hatchSpan(int y, int x0, int x1, TColor color, TPenMode mode);
   void apply(PixelCoverage &pen, PixelCoverage &brush);
   TBitmap *target_;
   QPoint penPos_;
+  QPoint origin_;
 };

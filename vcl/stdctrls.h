@@ -3,6 +3,7 @@
 #include "vcl/controls.h"
 #include "vcl/strings.h"
 
+class QImage;
 class QPushButton;
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,8 @@ public:
 protected:
   QPushButton *button() const;
   void applyColor() override {}
+  // The user pressed and released the button: its Click runs.
+  virtual void userClicked() { Click(); }
 };
 
 // A button with a picture; the picture is decoration only.
@@ -35,12 +38,31 @@ public:
 };
 
 // A flat button without a window of its own.
+// Speed buttons of one parent with the same non-zero GroupIndex form a group: a press puts the
+// button down and the others of its group up, so the last pressed stays down.
 class TSpeedButton : public TButton {
   VCL_CLASS(TSpeedButton)
 public:
   explicit TSpeedButton(TComponent *AOwner);
   bool isWindowed() const override { return false; }
   bool setProperty(const QString &name, const DfmValue &value) override;
+  int GroupIndex() const { return groupIndex_; }
+  void setGroupIndex(int index);
+  bool Down() const { return down_; }
+  // Down puts the other buttons of its group up.
+  void setDown(bool down);
+  // The picture shown on the button.
+  void setGlyph(const QImage &glyph);
+
+protected:
+  // A press by the user puts a grouped button down before its Click runs; a Click from code
+  // leaves the group as it is.
+  void userClicked() override;
+
+private:
+  void showDown();
+  int groupIndex_ = 0;
+  bool down_ = false;
 };
 
 class TLabel : public TGraphicControl {

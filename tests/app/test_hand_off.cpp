@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"counter", "COUNTER\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::Counter},
                       StartCase{"sholl", "SHOLL\r\nT\r\n" + kShollRecord, HandOffTool::Sholl},
                       StartCase{"grid", "GRID\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::Grid},
-                      StartCase{"area", "AREA\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::None}),
+                      StartCase{"area", "AREA\r\nT\r\nData 1\r\n1\r\na.tif\r\n", HandOffTool::Area}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HandOff, ACounterFileFillsTheNewCounterAsOpenFileWould) {
@@ -160,17 +160,38 @@ TEST_F(HandOff, AShollFileFillsTheDataWindowAndShowsTheShollWindow) {
   expectButtonsCovered();
 }
 
-TEST_F(HandOff, AGridFileFillsTheNewGridCounter) {
-  const QString path = fileWith("grid slide.mvq", "GRID\r\nSquares\r\nData 1\r\n9\r\ng.tif\r\n");
+struct WindowCase {
+  const char *name;
+  QByteArray bytes;
+  CountingControls *(*window)();
+  TForm *(*form)();
+};
+
+class HandOffWindow : public HandOff, public ::testing::WithParamInterface<WindowCase> {};
+
+// The grid counter and the area tool read a file handed over to them as "Open file" would.
+TEST_P(HandOffWindow, FillsTheNewWindowOfItsTool) {
+  const WindowCase &c = GetParam();
+  const QString path = fileWith(QStringLiteral("%1 slide.mvq").arg(c.name), c.bytes);
   startWith(path);
-  ASSERT_NE(Form8, nullptr);
-  EXPECT_TRUE(Form8->Visible());
-  EXPECT_EQ(Form8->StringGrid1->Cells(1, 1), "9");
-  EXPECT_EQ(Form8->EditTitle->Text(), "Squares");
-  EXPECT_EQ(Form8->EditFile->Text(), path);
-  EXPECT_TRUE(Form8->RBsaved->Checked());
+  CountingControls *window = c.window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(c.form()->Visible());
+  EXPECT_EQ(window->StringGrid1->Cells(1, 1), "9");
+  EXPECT_EQ(window->EditTitle->Text(), "Squares");
+  EXPECT_EQ(window->EditFile->Text(), path);
+  EXPECT_TRUE(window->RBsaved->Checked());
   EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Tools, HandOffWindow,
+                         ::testing::Values(WindowCase{"grid", "GRID\r\nSquares\r\nData 1\r\n9\r\ng.tif\r\n",
+                                                      [] { return static_cast<CountingControls *>(Form8); },
+                                                      [] { return static_cast<TForm *>(Form8); }},
+                                           WindowCase{"area", "AREA\r\nSquares\r\nData 1\r\n9\r\ng.tif\r\n",
+                                                      [] { return static_cast<CountingControls *>(Form9); },
+                                                      [] { return static_cast<TForm *>(Form9); }}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The counter opens for a first line naming it first, but its reader refuses a line that also
 // names another tool, as "Open file" would: the message shows and the new table stays empty.

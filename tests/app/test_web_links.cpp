@@ -1,6 +1,7 @@
 // The logos and author entries open their pages in the browser; the pointer turns into a hand
 // over the logos that say so; the running-process test.
 #include "app/Inicio_Form6.h"
+#include "counting/Area_Form9.h"
 #include "counting/Grid_Form8.h"
 #include "counting/SimpleCounter_Form7.h"
 #include "frame/web_links.h"
@@ -30,6 +31,7 @@ TEST_F(WebLinks, EveryLinkOpensItsPageOnce) {
   Form6->BitBtn1->Click();
   Form6->BitBtn4->Click();
   Form6->BitBtn5->Click();
+  Form6->BitBtn6->Click();
   const Link links[] = {
       {[] { Form6->ImagePemdal->Click(); }, WebPage::University},
       {[] { Form6->ImageOrvel->Click(); }, WebPage::Institute},
@@ -42,6 +44,8 @@ TEST_F(WebLinks, EveryLinkOpensItsPageOnce) {
       {[] { Form7->ImageOrvel->Click(); }, WebPage::Institute},
       {[] { Form8->ImagePemdal->Click(); }, WebPage::University},
       {[] { Form8->ImageOrvel->Click(); }, WebPage::Institute},
+      {[] { Form9->ImagePemdal->Click(); }, WebPage::University},
+      {[] { Form9->ImageOrvel->Click(); }, WebPage::Institute},
   };
   for (const Link &link : links) {
     fake->browser.opened.clear();
@@ -64,9 +68,10 @@ TEST_F(WebLinks, TheAuthorEntriesCarryTheirCaptionsInTheAuthorsMenu) {
 TEST_F(WebLinks, ThePointerTurnsIntoAHandOnceItEntersALogoAndStaysSo) {
   Form6->BitBtn1->Click();
   Form6->BitBtn4->Click();
+  Form6->BitBtn6->Click();
   for (TControl *logo : std::initializer_list<TControl *>{
            Form6->ImagePemdal, Form6->ImageOrvel, Form1->Image22, Form1->ImageOrvel, Form1->PanelOrvel,
-           Form7->ImagePemdal, Form7->ImageOrvel}) {
+           Form7->ImagePemdal, Form7->ImageOrvel, Form9->ImagePemdal, Form9->ImageOrvel}) {
     EXPECT_EQ(logo->Cursor(), crDefault) << logo->Name().toStdString();
     logo->OnMouseEnter(logo);
     EXPECT_EQ(logo->Cursor(), crHandPoint) << logo->Name().toStdString();

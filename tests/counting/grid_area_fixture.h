@@ -1,6 +1,7 @@
 #pragma once
-// The grid counter launched from the welcome window, driven as a user would.
+// The grid counter and the area tool launched from the welcome window, driven as a user would.
 #include "app/Inicio_Form6.h"
+#include "counting/Area_Form9.h"
 #include "counting/Grid_Form8.h"
 #include "imageprep/Calibration_Form5.h"
 #include "support/app_fixture.h"
@@ -11,6 +12,7 @@
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
+#include <QAbstractButton>
 #include <QFile>
 
 class GridAreaWindows : public AppFixture {
@@ -20,6 +22,14 @@ protected:
   TForm8 *openGrid() {
     Form6->BitBtn5->Click();
     return Form8;
+  }
+  TForm9 *openArea() {
+    Form6->BitBtn6->Click();
+    return Form9;
+  }
+  // A press and release on a button as the user makes it (a speed button then goes down).
+  static void press(TControl *button) {
+    user([&] { static_cast<QAbstractButton *>(button->widget())->click(); });
   }
   static void calibrate(const char *realLength, const char *pixelLength, const char *unit = "um") {
     Form5->findComponent<TEdit>("Edit1")->setText(realLength);

@@ -1,0 +1,25 @@
+#pragma once
+// The area tool's rectangle: its hatches and the calibrated area it covers.
+#include "vcl/graphics.h"
+#include <QString>
+
+// The hatches in the order of their remembered radio buttons RB1 to RB5.
+enum class AreaHatch { Clear, Cross, Diagonal, Horizontal, Vertical };
+
+// The brush style a hatch draws the rubber band with. The clear hatch fills solid in white there,
+// which not-xor leaves unchanged, so that it shows as an outline.
+TBrushStyle drawingBrushStyle(AreaHatch hatch);
+// The brush style of the final rectangle's hatch in the redraws; the clear hatch has no fill.
+TBrushStyle redrawBrushStyle(AreaHatch hatch);
+
+// The pen colour of the redraws: pure white, the overlay's transparent colour, draws in grey.
+TColor areaRedrawPenColor(TColor chosen);
+
+// The calibrated area of the rectangle with the corners (x1, y1) and (x2, y2) in overlay pixels:
+// w = L × |x2 - x1| ÷ P and h = L × |y2 - y1| ÷ P, each kept as a double, their product written by
+// FloatToStr and cut three characters after the decimal separator. L is the real length, a
+// decimal number with the user's separator; P the pixel length of the calibration line, a whole
+// number. Raises EConvertError when a text is not such a number, and Exception "Floating point
+// division by zero" when P is 0.
+QString rectangleAreaText(int x1, int y1, int x2, int y2, const QString &realLength,
+                          const QString &pixelLength);

@@ -1,0 +1,20 @@
+#include "counting/hatch_glyphs.h"
+
+namespace {
+
+constexpr int kGlyphWidth = 24;
+constexpr int kGlyphHeight = 18;
+
+} // namespace
+
+QImage hatchGlyph(AreaHatch hatch) {
+  TBitmap glyph;
+  glyph.SetSize(kGlyphWidth, kGlyphHeight);
+  TCanvas &canvas = glyph.Canvas();
+  canvas.Pen.Color = clBlack;
+  canvas.Pen.Width = 1;
+  canvas.Brush.Color = clBlack;
+  canvas.Brush.Style = redrawBrushStyle(hatch);
+  canvas.Rectangle(1, 1, kGlyphWidth - 1, kGlyphHeight - 1);
+  return glyph.image();
+}

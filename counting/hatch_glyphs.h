@@ -1,0 +1,6 @@
+#pragma once
+// The pictures on the area tool's hatch buttons: a small rectangle in the pattern it draws.
+#include "counting/area_rectangle.h"
+#include <QImage>
+
+QImage hatchGlyph(AreaHatch hatch);
