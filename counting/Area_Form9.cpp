@@ -6,6 +6,7 @@
 #include "frame/web_links.h"
 #include "frame/web_pages.h"
 #include "frame/window_chrome.h"
+#include <algorithm>
 
 TForm9 *Form9 = nullptr;
 
@@ -222,7 +223,32 @@ void TForm9::BtnPantallaClick(TComponent *) {
   Label14->BringToFront();
   PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
   PanelDataCounter->setLeft(screenWidth - PanelDataCounter->Width());
+  keepMiddleColumnUncovered();
   BtnBorraImagenCirculos->Click();
+}
+
+void TForm9::keepMiddleColumnUncovered() {
+  // On a screen narrower than the window's design the data panel at the right edge would lie over
+  // the middle column. Its two parts then go under the data panel side by side, lined up with its
+  // table: the marks with Clear, and the hatches with the mode buttons and the nudge keys, each
+  // keeping its own arrangement.
+  const QList<TControl *> marks = {PanelLabel, BtnClear};
+  const QList<TControl *> hatches = {PanelLineEdition, BtnCircles, PanelFix, PanelArrows};
+  int columnRight = 0;
+  for (TControl *c : marks + hatches)
+    columnRight = std::max(columnRight, c->Left() + c->Width());
+  if (PanelDataCounter->Left() >= columnRight)
+    return;
+  const int gap = StringGrid1->Left();
+  const int left = PanelDataCounter->Left() + gap;
+  const int top = PanelDataCounter->Top() + PanelDataCounter->Height() + gap / 2;
+  const auto moveGroup = [](const QList<TControl *> &group, int toLeft, int toTop) {
+    const int dx = toLeft - group.front()->Left(), dy = toTop - group.front()->Top();
+    for (TControl *c : group)
+      c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
+  };
+  moveGroup(marks, left, top);
+  moveGroup(hatches, left + PanelLabel->Width() + gap, top);
 }
 
 void TForm9::FormKeyDown(TComponent *, int &Key, TShiftState) {

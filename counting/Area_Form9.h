@@ -97,6 +97,8 @@ public:
 private:
   void bindEvents();
   void FormCloseQuery(TComponent *Sender, bool &CanClose);
+  // A layout step of BtnPantalla: the middle column stays in view beside a moved data panel.
+  void keepMiddleColumnUncovered();
   // The steps every hatch button shares; ClearBrush asks its question in more cases.
   void chooseHatch(AreaHatch hatch, bool askWhenUnsaved);
   // Area mode: the hatch panel and "Click Data" shown, the marks panel and undo hidden.

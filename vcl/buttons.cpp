@@ -93,8 +93,8 @@ void TSpeedButton::setDown(bool down) {
 }
 
 void TSpeedButton::showDown() {
-  // The button's own toggling stays off: a press runs Click, which decides what is down.
-  button()->setCheckable(down_);
+  // Shown through the checked look; a press toggles it, and userClicked then sets what is down.
+  button()->setCheckable(groupIndex_ != 0 || down_);
   button()->setChecked(down_);
 }
 

@@ -234,3 +234,39 @@ TEST_F(AreaTable, PrintExportTransformAndCloseReachTheirActions) {
 }
 
 } // namespace
+
+namespace {
+
+class AreaFitting : public GridAreaWindows {};
+
+TEST_F(AreaFitting, ThePanelsFollowTheScreenEdgeAndNeverCoverTheMiddleColumn) {
+  struct Case {
+    int w, h;
+    bool middleColumnAtDesignPlace;
+  };
+  for (const Case &c :
+       {Case{1600, 1024, true}, Case{1920, 1080, true}, Case{1280, 1024, false}, Case{1024, 768, false}}) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    fake->screen.screen = QSize(c.w, c.h);
+    TForm9 *w = openArea();
+    auto rect = [](TControl *k) { return QRect(k->Left(), k->Top(), k->Width(), k->Height()); };
+    EXPECT_EQ(w->PanelDataCounter->Left(), c.w - w->PanelDataCounter->Width());
+    EXPECT_EQ(w->PanelClose->Left(), c.w - w->PanelClose->Width() + 20);
+    EXPECT_EQ(w->Image1->Width(), c.w);
+    const QList<TControl *> column = {w->PanelLabel, w->BtnClear,   w->PanelLineEdition,
+                                      w->PanelFix,   w->BtnCircles, w->PanelArrows};
+    for (TControl *k : column) {
+      SCOPED_TRACE(k->Name().toStdString());
+      EXPECT_FALSE(rect(k).intersects(rect(w->PanelDataCounter)));
+      EXPECT_FALSE(rect(k).intersects(rect(w->ImageCirculos)));
+      EXPECT_LE(k->Left() + k->Width(), c.w);
+      EXPECT_EQ(k->Left() < w->PanelDataCounter->Left(), c.middleColumnAtDesignPlace);
+    }
+    // The two parts of the column stay apart, and "Draw areas" takes the hatch panel's place.
+    EXPECT_FALSE(rect(w->PanelLabel).intersects(rect(w->PanelLineEdition)));
+    EXPECT_FALSE(rect(w->BtnClear).intersects(rect(w->PanelArrows)));
+    EXPECT_TRUE(rect(w->PanelLineEdition).intersects(rect(w->BtnCircles)));
+  }
+}
+
+} // namespace

@@ -159,6 +159,7 @@ TEST_F(Layer, TheLastPressedSpeedButtonOfAGroupStaysDown) {
   press(b);
   EXPECT_TRUE(b->Down()) << "pressed again, it stays down";
   EXPECT_TRUE(static_cast<QPushButton *>(b->widget())->isChecked()) << "and looks down";
+  EXPECT_FALSE(static_cast<QPushButton *>(a->widget())->isChecked()) << "the other looks up";
   // A click from code runs the handler and leaves the group as it is.
   a->Click();
   EXPECT_FALSE(a->Down());
