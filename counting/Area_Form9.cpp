@@ -6,14 +6,12 @@
 #include "frame/web_links.h"
 #include "frame/web_pages.h"
 #include "frame/window_chrome.h"
-#include <algorithm>
 
 TForm9 *Form9 = nullptr;
 
 TForm9::TForm9(TComponent *AOwner)
-    : TForm(AOwner, "Area_Form9"), CountingControls(static_cast<TForm &>(*this)) {
+    : TForm(AOwner, "Area_Form9"), CountingControls(static_cast<TForm &>(*this), "Image5") {
   Image1 = findComponent<TImage>("Image1");
-  Image5 = findComponent<TImage>("Image5");
   ImagePemdal = findComponent<TImage>("ImagePemdal");
   ImageOrvel = findComponent<TImage>("ImageOrvel");
   LabelCabecera = findComponent<TLabel>("LabelCabecera");
@@ -60,7 +58,7 @@ TForm9::TForm9(TComponent *AOwner)
   Edit14 = findComponent<TEdit>("Edit14");
   EditHipotenusa = findComponent<TEdit>("EditHipotenusa");
   EditRealLong = findComponent<TEdit>("EditRealLong");
-  Image5->Picture().LoadFromFile(":/images/undo.png");
+  ImageUndo->Picture().LoadFromFile(":/images/undo.png");
   showUniversityLogo(*ImagePemdal);
   showInstituteLogo(*ImageOrvel);
   ClearBrush->setGlyph(hatchGlyph(AreaHatch::Clear));
@@ -84,11 +82,12 @@ TForm9::TForm9(TComponent *AOwner)
 TForm9::~TForm9() = default;
 
 void TForm9::bindEvents() {
+  // The shared controls first; the overlay's click is the area tool's own, counting only in
+  // counting mode.
+  Workspace->bindEvents();
   OnCreate = [this](TComponent *s) { FormCreate(s); };
-  OnCloseQuery = [this](TComponent *s, bool &c) { FormCloseQuery(s, c); };
-  OnKeyDown = [this](TComponent *s, int &k, TShiftState sh) { FormKeyDown(s, k, sh); };
-  BtnAbrir->OnClick = [this](TComponent *s) { BtnAbrirClick(s); };
   ImageCirculos->OnClick = [this](TComponent *s) { ImageCirculosClick(s); };
+  OnKeyDown = [this](TComponent *s, int &k, TShiftState sh) { FormKeyDown(s, k, sh); };
   ImageCirculos->OnMouseDown = [this](TComponent *s, TMouseButton b, TShiftState sh, int x, int y) {
     ImageCirculosMouseDown(s, b, sh, x, y);
   };
@@ -98,17 +97,6 @@ void TForm9::bindEvents() {
   ImageCirculos->OnMouseUp = [this](TComponent *s, TMouseButton b, TShiftState sh, int x, int y) {
     ImageCirculosMouseUp(s, b, sh, x, y);
   };
-  BtnClear->OnClick = [this](TComponent *s) { BtnClearClick(s); };
-  BtnDataUP->OnClick = [this](TComponent *s) { BtnDataUPClick(s); };
-  BtnBorraImagenCirculos->OnClick = [this](TComponent *s) { BtnBorraImagenCirculosClick(s); };
-  ButtonClose->OnClick = [this](TComponent *s) { ButtonCloseClick(s); };
-  OpenTransformForm->OnClick = [this](TComponent *s) { OpenTransformFormClick(s); };
-  BitBtn1->OnClick = [this](TComponent *s) { BitBtn1Click(s); };
-  BitBtn2->OnClick = [this](TComponent *s) { BitBtn2Click(s); };
-  Edit2->OnClick = [this](TComponent *s) { Edit2Click(s); };
-  Edit3->OnChange = [this](TComponent *s) { Edit3Change(s); };
-  UpDown3->OnClick = [this](TComponent *s, TUDBtnType b) { UpDown3Click(s, b); };
-  Image5->OnClick = [this](TComponent *s) { Image5Click(s); };
   BtnEscalado->OnClick = [this](TComponent *s) { BtnEscaladoClick(s); };
   BtnPantalla->OnClick = [this](TComponent *s) { BtnPantallaClick(s); };
   ClearBrush->OnClick = [this](TComponent *s) { ClearBrushClick(s); };
@@ -142,13 +130,6 @@ void TForm9::FormCreate(TComponent *) {
   Table->writeHeadersAndFirstLabel();
 }
 
-void TForm9::FormCloseQuery(TComponent *, bool &CanClose) {
-  if (Workspace->closingByButton())
-    return;
-  CanClose = false;
-  ButtonClose->Click();
-}
-
 bool TForm9::queryEndProgram() {
   return Workspace->askBeforeEnding();
 }
@@ -157,57 +138,9 @@ bool TForm9::takeHandedOverFile(const TStrings &lines, const QString &path) {
   return Table->readDataLines(lines, path);
 }
 
-void TForm9::BtnAbrirClick(TComponent *) {
-  Workspace->openImage();
-}
-
 void TForm9::ImageCirculosClick(TComponent *) {
   if (RBCounter->Checked())
     Workspace->countClick();
-}
-
-void TForm9::BtnClearClick(TComponent *) {
-  Workspace->clearRow();
-}
-
-void TForm9::BtnDataUPClick(TComponent *) {
-  Workspace->nextRow();
-}
-
-void TForm9::BtnBorraImagenCirculosClick(TComponent *) {
-  Workspace->clearOverlay();
-}
-
-void TForm9::ButtonCloseClick(TComponent *) {
-  Workspace->closeWindow();
-}
-
-void TForm9::OpenTransformFormClick(TComponent *) {
-  Workspace->showTransformPalette();
-}
-
-void TForm9::BitBtn1Click(TComponent *) {
-  Workspace->setMarkShape(MarkShape::Rectangle);
-}
-
-void TForm9::BitBtn2Click(TComponent *) {
-  Workspace->setMarkShape(MarkShape::Ellipse);
-}
-
-void TForm9::Edit2Click(TComponent *) {
-  Workspace->chooseMarkColour();
-}
-
-void TForm9::Edit3Change(TComponent *) {
-  Workspace->markSizeTextChanged();
-}
-
-void TForm9::UpDown3Click(TComponent *, TUDBtnType) {
-  Workspace->markSizeStepped();
-}
-
-void TForm9::Image5Click(TComponent *) {
-  Workspace->undoLastCount();
 }
 
 void TForm9::BtnEscaladoClick(TComponent *) {
@@ -223,32 +156,11 @@ void TForm9::BtnPantallaClick(TComponent *) {
   Label14->BringToFront();
   PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
   PanelDataCounter->setLeft(screenWidth - PanelDataCounter->Width());
-  keepMiddleColumnUncovered();
+  // On a narrow screen the middle column goes under the data panel in two blocks: the marks with
+  // Clear, and the hatches with the mode buttons and the nudge keys.
+  Workspace->keepGroupsUncovered(
+      {{PanelLabel, BtnClear}, {PanelLineEdition, BtnCircles, PanelFix, PanelArrows}});
   BtnBorraImagenCirculos->Click();
-}
-
-void TForm9::keepMiddleColumnUncovered() {
-  // On a screen narrower than the window's design the data panel at the right edge would lie over
-  // the middle column. Its two parts then go under the data panel side by side, lined up with its
-  // table: the marks with Clear, and the hatches with the mode buttons and the nudge keys, each
-  // keeping its own arrangement.
-  const QList<TControl *> marks = {PanelLabel, BtnClear};
-  const QList<TControl *> hatches = {PanelLineEdition, BtnCircles, PanelFix, PanelArrows};
-  int columnRight = 0;
-  for (TControl *c : marks + hatches)
-    columnRight = std::max(columnRight, c->Left() + c->Width());
-  if (PanelDataCounter->Left() >= columnRight)
-    return;
-  const int gap = StringGrid1->Left();
-  const int left = PanelDataCounter->Left() + gap;
-  const int top = PanelDataCounter->Top() + PanelDataCounter->Height() + gap / 2;
-  const auto moveGroup = [](const QList<TControl *> &group, int toLeft, int toTop) {
-    const int dx = toLeft - group.front()->Left(), dy = toTop - group.front()->Top();
-    for (TControl *c : group)
-      c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
-  };
-  moveGroup(marks, left, top);
-  moveGroup(hatches, left + PanelLabel->Width() + gap, top);
 }
 
 void TForm9::FormKeyDown(TComponent *, int &Key, TShiftState) {

@@ -26,7 +26,7 @@ public:
   ~TForm9() override;
 
   // The area tool's own controls; the shared ones come with CountingControls.
-  TImage *Image1, *Image5, *ImagePemdal, *ImageOrvel;
+  TImage *Image1, *ImagePemdal, *ImageOrvel;
   TLabel *LabelCabecera, *Label14;
   TPanel *Panel1, *PanelLineEdition, *PanelFix, *PanelArrows;
   TSpeedButton *ClearBrush, *CrossBrush, *BDiagonalBrush, *VerticalBrush, *HorizontalBrush, *ClearR;
@@ -48,22 +48,10 @@ public:
   TEdit *EditHipotenusa, *EditRealLong;
 
   void FormCreate(TComponent *Sender);
-  void BtnAbrirClick(TComponent *Sender);
   void ImageCirculosClick(TComponent *Sender);
   void ImageCirculosMouseDown(TComponent *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void ImageCirculosMouseMove(TComponent *Sender, TShiftState Shift, int X, int Y);
   void ImageCirculosMouseUp(TComponent *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  void BtnClearClick(TComponent *Sender);
-  void BtnDataUPClick(TComponent *Sender);
-  void BtnBorraImagenCirculosClick(TComponent *Sender);
-  void ButtonCloseClick(TComponent *Sender);
-  void OpenTransformFormClick(TComponent *Sender);
-  void BitBtn1Click(TComponent *Sender);
-  void BitBtn2Click(TComponent *Sender);
-  void Edit2Click(TComponent *Sender);
-  void Edit3Change(TComponent *Sender);
-  void UpDown3Click(TComponent *Sender, TUDBtnType Button);
-  void Image5Click(TComponent *Sender);
   void BtnEscaladoClick(TComponent *Sender);
   void BtnPantallaClick(TComponent *Sender);
   // The hatch panel.
@@ -96,9 +84,6 @@ public:
 
 private:
   void bindEvents();
-  void FormCloseQuery(TComponent *Sender, bool &CanClose);
-  // A layout step of BtnPantalla: the middle column stays in view beside a moved data panel.
-  void keepMiddleColumnUncovered();
   // The steps every hatch button shares; ClearBrush asks its question in more cases.
   void chooseHatch(AreaHatch hatch, bool askWhenUnsaved);
   // Area mode: the hatch panel and "Click Data" shown, the marks panel and undo hidden.

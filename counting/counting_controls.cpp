@@ -7,10 +7,12 @@
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
 
-CountingControls::CountingControls(TForm &w) {
+CountingControls::CountingControls(TForm &w) : CountingControls(w, "ImageUndo") {}
+
+CountingControls::CountingControls(TForm &w, const char *undoImageName) {
   Image2 = w.findComponent<TImage>("Image2");
   ImageCirculos = w.findComponent<TImage>("ImageCirculos");
-  ImageUndo = w.findComponent<TImage>("ImageUndo");
+  ImageUndo = w.findComponent<TImage>(undoImageName);
   Image25 = w.findComponent<TImage>("Image25");
   LabelX = w.findComponent<TLabel>("LabelX");
   LabelY = w.findComponent<TLabel>("LabelY");

@@ -23,9 +23,13 @@ class TUpDown;
 struct CountingControls {
   // Takes every control below from `window`; fails loudly when one is missing or of another class.
   explicit CountingControls(TForm &window);
+  // The area tool calls its undo picture Image5; the other windows call it ImageUndo.
+  CountingControls(TForm &window, const char *undoImageName);
 
   // The picture, its restore copy and the transparent overlay the marks go on.
-  TImage *Image2, *ImageCirculos, *Image25, *ImageUndo;
+  TImage *Image2, *ImageCirculos, *Image25;
+  // The undo of the last count, on PanelUndo.
+  TImage *ImageUndo;
   // The pointer's last position, the current data set and the image's name.
   TLabel *LabelX, *LabelY, *LabelCellNum, *LabelCell, *LabelImageFile;
   // The calibrated image area.

@@ -12,6 +12,7 @@
 #include "vcl/grids.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
+#include <QRect>
 #include <algorithm>
 #include <limits>
 
@@ -219,24 +220,37 @@ void CountingWorkspace::showTransformPalette() {
 }
 
 void CountingWorkspace::keepControlsUncovered(std::initializer_list<TControl *> controls) {
+  QList<QList<TControl *>> groups;
+  for (TControl *c : controls)
+    groups.append({c});
+  keepGroupsUncovered(groups);
+}
+
+void CountingWorkspace::keepGroupsUncovered(const QList<QList<TControl *>> &groups) {
   const TPanel &panel = *ui.PanelDataCounter;
   int right = 0;
-  for (TControl *c : controls)
-    right = std::max(right, c->Left() + c->Width());
+  for (const QList<TControl *> &group : groups)
+    for (TControl *c : group)
+      right = std::max(right, c->Left() + c->Width());
   if (panel.Left() >= right)
     return;
   const int gap = ui.StringGrid1->Left();
   const int rowStart = panel.Left() + gap;
   int left = rowStart, top = panel.Top() + panel.Height() + gap / 2, rowHeight = 0;
-  for (TControl *c : controls) {
-    // A control that would pass the screen's edge starts a new row.
-    if (left > rowStart && left + c->Width() > Screen->Width()) {
+  for (const QList<TControl *> &group : groups) {
+    // A group moves as one block: the box around its controls.
+    QRect box;
+    for (TControl *c : group)
+      box |= QRect(c->Left(), c->Top(), c->Width(), c->Height());
+    // A block that would pass the screen's edge starts a new row.
+    if (left > rowStart && left + box.width() > Screen->Width()) {
       left = rowStart;
       top += rowHeight + gap;
       rowHeight = 0;
     }
-    c->SetBounds(left, top, c->Width(), c->Height());
-    left += c->Width() + gap;
-    rowHeight = std::max(rowHeight, c->Height());
+    for (TControl *c : group)
+      c->SetBounds(c->Left() - box.left() + left, c->Top() - box.top() + top, c->Width(), c->Height());
+    left += box.width() + gap;
+    rowHeight = std::max(rowHeight, box.height());
   }
 }

@@ -7,6 +7,7 @@
 #include "counting/counting_controls.h"
 #include "counting/image_area.h"
 #include "counting/mark_painter.h"
+#include <QList>
 #include <QString>
 #include <initializer_list>
 
@@ -109,6 +110,9 @@ public:
   // they go under the data panel, side by side in the given order, lined up with its table, in
   // as many rows as the screen's width asks for.
   void keepControlsUncovered(std::initializer_list<TControl *> controls);
+  // The same for groups of controls, each group moved as one block that keeps its arrangement
+  // (controls shown in turn at one place stay at one place).
+  void keepGroupsUncovered(const QList<QList<TControl *>> &groups);
 
 private:
   int ask(const QString &text, int flags);
