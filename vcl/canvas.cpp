@@ -222,6 +222,8 @@ unsigned hatchColumns(TBrushStyle style, int y) {
 
 void TCanvas::hatchSpan(int y, int x0, int x1, TColor color, TPenMode mode) {
   const unsigned columns = hatchColumns(Brush.Style, y);
+  if (columns == 0)
+    return;
   if (columns == 0xFFu) {
     span(y, x0, x1, color, mode);
     return;
@@ -244,23 +246,22 @@ void TCanvas::apply(PixelCoverage &pen, PixelCoverage &brush) {
 }
 
 void TCanvas::LineTo(int x, int y) {
-  const QPoint from = penPos_ + origin_, to = QPoint(x, y) + origin_;
   const int w = target_ ? target_->Width() : 0, h = target_ ? target_->Height() : 0;
   PixelCoverage pen(w, h), none(w, h);
   // A line of no length draws nothing, whatever the pen: a rubber band's first erase, from its
   // origin to itself, must leave the layer alone.
-  if (Pen.Style != psClear && w > 0 && h > 0 && to != from) {
+  if (Pen.Style != psClear && w > 0 && h > 0 && QPoint(x, y) != penPos_) {
     const int width = std::max(1, Pen.Width);
     if (width == 1) {
       // A one-pixel pen leaves the end point out, so that joined lines meet without overlap.
-      linePoints(from.x(), from.y(), to.x(), to.y(), [&](long long px, long long py) {
-        if (px != to.x() || py != to.y())
+      linePoints(penPos_.x(), penPos_.y(), x, y, [&](long long px, long long py) {
+        if (px != x || py != y)
           pen.add(py, px, px);
       });
     } else {
       // A wide pen has round ends: both end points are covered.
       const PenShape shape(width);
-      linePoints(from.x(), from.y(), to.x(), to.y(),
+      linePoints(penPos_.x(), penPos_.y(), x, y,
                  [&](long long px, long long py) { coverBox(pen, shape, px, py, px, py); });
     }
   }
@@ -269,7 +270,6 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  x1 += origin_.x(), x2 += origin_.x(), y1 += origin_.y(), y2 += origin_.y();
   if (x2 < x1)
     std::swap(x1, x2);
   if (y2 < y1)
@@ -299,7 +299,6 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  x1 += origin_.x(), x2 += origin_.x(), y1 += origin_.y(), y2 += origin_.y();
   if (x2 < x1)
     std::swap(x1, x2);
   if (y2 < y1)

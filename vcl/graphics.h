@@ -117,11 +117,6 @@ public:
   TBrush Brush;
   TFont Font;
 
-  // The point of the bitmap that drawing coordinates (0, 0) stand for: lines and shapes are drawn
-  // displaced by it until it is set back to (0, 0).
-  void setViewportOrigin(int x, int y) { origin_ = {x, y}; }
-  QPoint viewportOrigin() const { return origin_; }
-
   void MoveTo(int x, int y) { penPos_ = {x, y}; }
   // Draws from the pen position to (x, y). A one-pixel pen leaves (x, y) out; a wider pen has
   // round ends and covers it. A line of no length draws nothing.
@@ -149,5 +144,4 @@ private:
   void apply(PixelCoverage &pen, PixelCoverage &brush);
   TBitmap *target_;
   QPoint penPos_;
-  QPoint origin_;
 };

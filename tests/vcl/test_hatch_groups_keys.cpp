@@ -1,5 +1,5 @@
 // What the area tool asks of the layer: hatch brushes with unpainted gaps, the not-xor rubber band,
-// origin shifts, speed buttons in a group, and key preview with the test for a text entry.
+// speed buttons in a group, and key preview with the test for a text entry.
 #include "support/fakes.h"
 #include "vcl/dfm.h"
 #include "vcl/forms.h"
@@ -66,26 +66,6 @@ TEST(CanvasHatch, ARubberBandOfAnyHatchErasesItselfUnderNotXor) {
     canvas.Rectangle(5, 5, 50, 40);
     EXPECT_EQ(bmp.image(), before) << int(style);
   }
-}
-
-TEST(CanvasOrigin, ShapesAndLinesMoveWithTheOriginUntilItIsSetBack) {
-  TBitmap bmp = bitmapOf(100, 100, clWhite);
-  TCanvas &canvas = bmp.Canvas();
-  canvas.Pen.Color = clBlack;
-  canvas.setViewportOrigin(0, 50);
-  canvas.MoveTo(0, -10);
-  canvas.LineTo(100, -10);
-  canvas.setViewportOrigin(30, 0);
-  canvas.MoveTo(-5, 0);
-  canvas.LineTo(-5, 100);
-  EXPECT_EQ(pixelsOf(bmp, clBlack, QRect(0, 40, 100, 1)), 100);
-  EXPECT_EQ(pixelsOf(bmp, clBlack, QRect(25, 0, 1, 100)), 100);
-  canvas.setViewportOrigin(0, 0);
-  canvas.Brush.Color = clRed;
-  canvas.Pen.Color = clRed;
-  canvas.Rectangle(0, 0, 4, 4);
-  EXPECT_EQ(canvas.Pixel(0, 0), clRed);
-  EXPECT_EQ(canvas.Pixel(30, 0), clWhite);
 }
 
 class TTestForm : public TForm {
