@@ -1,9 +1,10 @@
 # Thin wrapper over CMake. `make run` and `make test` install what is missing first.
+# `make run` builds only the program; `make build` and `make test` build the tests and benchmarks too.
 BUILD ?= build
 SAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-asan fuzz bench clean format check
+.PHONY: deps configure build program run test test-asan fuzz bench clean format check
 
 deps:
 	./scripts/install-deps.sh
@@ -14,7 +15,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target morvane
+
+run: program
 	./$(BUILD)/app/morvane $(ARGS)
 
 test: build
