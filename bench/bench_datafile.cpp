@@ -76,12 +76,47 @@ void BM_OpenIntoTheWindow(benchmark::State &state) {
     file.write(writeDataListFile(countFile(int(state.range(0))), dataFileLayout(Tool::Counter)));
   }
   program.system.path = path;
-  for (auto _ : state)
+  for (auto _ : state) {
     f->BtnAbrirData->Click();
+    // The table as the user sees it: the window repainted.
+    QCoreApplication::processEvents();
+  }
   if (f->StringGrid1->RowCount() != state.range(0) + 2)
     state.SkipWithError("the file was not read");
 }
-BENCHMARK(BM_OpenIntoTheWindow)->ArgName("rows")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenIntoTheWindow)
+    ->ArgName("rows")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// "Open file" of a file whose rows hold one cell of 10 MB (a label pasted from elsewhere), the
+// title or a label.
+void BM_OpenAHugeCell(benchmark::State &state) {
+  Program program;
+  TForm7 *f = program.counter;
+  const QString huge(10 * 1024 * 1024, QLatin1Char('x'));
+  DataListFile file = countFile(3);
+  if (state.range(0) == 0)
+    file.title = huge;
+  else
+    file.rows[1][0] = huge;
+  const QString path = tempFile("huge_cell.mvq");
+  {
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(writeDataListFile(file, dataFileLayout(Tool::Counter)));
+  }
+  program.system.path = path;
+  for (auto _ : state) {
+    f->BtnAbrirData->Click();
+    QCoreApplication::processEvents();
+  }
+  if (f->StringGrid1->RowCount() != 5)
+    state.SkipWithError("the file was not read");
+}
+BENCHMARK(BM_OpenAHugeCell)->ArgName("inLabel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -47,10 +47,17 @@ void BM_OpenLargeTiff(benchmark::State &state) {
 }
 BENCHMARK(BM_OpenLargeTiff)->ArgName("painted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// One counted click on a long table over a large picture: the Value and the labels written, the
+// statistics updated, the mark drawn and the window repainted where it changed.
 void BM_CountOnALongTable(benchmark::State &state) {
   Program program;
   TForm7 *f = program.counter;
   const int rows = int(state.range(0));
+  const int side = int(state.range(1));
+  QImage picture(side, side, QImage::Format_BGR888);
+  picture.fill(QColor(90, 120, 150));
+  f->Image2->Picture().Bitmap().setImage(picture);
+  f->Image25->Picture().Assign(f->Image2->Picture());
   f->StringGrid1->setRowCount(rows + 1);
   for (int r = 1; r <= rows; ++r) {
     f->StringGrid1->setCells(0, r, "Data " + IntToStr(r));
@@ -59,16 +66,23 @@ void BM_CountOnALongTable(benchmark::State &state) {
   }
   f->LabelCellNum->setCaption(IntToStr(rows));
   f->LabelCell->setCaption("Data " + IntToStr(rows));
+  f->BtnMean->Click();
+  QCoreApplication::processEvents();
   int i = 0;
   for (auto _ : state) {
     const int x = 10 + (i * 7) % 800, y = 10 + (i * 13) % 500;
     ++i;
     f->ImageCirculos->mouseMove(0, x, y);
     f->ImageCirculos->Click();
+    QCoreApplication::processEvents();
   }
   benchmark::DoNotOptimize(f->EditMean->Text());
 }
-BENCHMARK(BM_CountOnALongTable)->ArgName("rows")->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountOnALongTable)
+    ->ArgNames({"rows", "side"})
+    ->Args({10000, 1000})
+    ->Args({100000, 10000})
+    ->Unit(benchmark::kMicrosecond);
 
 void fillMarks(TForm7 *f, int count) {
   QRandomGenerator rng(11);

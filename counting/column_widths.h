@@ -8,3 +8,5 @@
 // character of it, which may be narrower than before; a column of one-character texts keeps its
 // width from `widths`.
 QList<int> columnWidths(const QList<QStringList> &rows, const QList<int> &widths);
+// The same from the length of each column's longest text, for a table too long to copy.
+QList<int> columnWidthsOfLongest(const QList<qsizetype> &longest, const QList<int> &widths);

@@ -2,6 +2,7 @@
 #include "counting/cell_editing.h"
 #include "counting/data_table.h"
 #include "counting/datafile.h"
+#include "frame/busy_cursor.h"
 #include "imageprep/Calibration_Form5.h"
 #include "imageprep/calibration_values.h"
 #include "imageprep/tool_image.h"
@@ -67,7 +68,10 @@ void CountingWorkspace::openImage() {
   // Read into a picture of its own first: a file that cannot be read raises here and leaves the
   // shown picture, its restore copy and its name as they were.
   TPicture loaded;
-  loaded.LoadFromFile(path);
+  {
+    BusyCursor busy;
+    loaded.LoadFromFile(path);
+  }
   ui.Image2->Picture().Assign(loaded);
   ui.Image25->Picture().Assign(loaded);
   ui.PanelTransform->setVisible(offersTransform(path));
@@ -88,6 +92,7 @@ void CountingWorkspace::countClick() {
   // The Value cell holds an int: a count past its largest value cannot be written or read back.
   if (value == std::numeric_limits<int>::max())
     throw EConvertError(notAnIntegerMessage(IntToStr(value + 1LL)));
+  const bool statisticsCurrent = table_.statisticsCurrent();
 
   ui.RBsaved->setChecked(false);
   ui.StringGrid1->setCells(ValueColumn, lastRow, IntToStr(value + 1LL));
@@ -107,8 +112,9 @@ void CountingWorkspace::countClick() {
   ui.ListBox3->Items().Add(ui.LabelY->Caption());
   drawMark(canvas, x, y, style);
   // The statistics come last: a table whose other rows they cannot read reports it, but the count
-  // itself has completed.
-  ui.BtnMean->Click();
+  // itself has completed. While nothing but counts changed the table since they were worked out,
+  // they follow from their totals, whatever the number of rows.
+  table_.valueCounted(statisticsCurrent, valueText, value + 1);
 }
 
 void CountingWorkspace::recordPointer(int x, int y) {

@@ -6,6 +6,8 @@
 #include "vcl/grids.h"
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
+#include "vcl/sysutils.h"
+#include <algorithm>
 
 DataTable::DataTable(const CountingControls &controls, const DataTableOptions &options)
     : ui(controls), options_(options), layout_(dataFileLayout(options.tool)) {}
@@ -77,12 +79,19 @@ void DataTable::emptyMarkList() {
 
 void DataTable::BtnMeanClick(TComponent *) {
   ui.EditMean->setText(QString());
-  QStringList values;
-  values.reserve(ui.StringGrid1->RowCount() - 1);
-  for (int r = 1; r < ui.StringGrid1->RowCount(); ++r)
-    values << ui.StringGrid1->Cells(ValueColumn, r);
+  tallyValid_ = false;
+  ValueTally tally;
   // A Value that is not a whole number raises here and leaves EditMean empty, EditN as it was.
-  const StatsBlock block = computeStatsBlock(values);
+  for (int r = 1; r < ui.StringGrid1->RowCount(); ++r)
+    if (const QString cell = ui.StringGrid1->Cells(ValueColumn, r); !cell.isEmpty())
+      tally.add(StrToInt(cell));
+  tally_ = tally;
+  tallyChangeCount_ = ui.StringGrid1->changeCount();
+  tallyValid_ = true;
+  showStatistics(tally_.block());
+}
+
+void DataTable::showStatistics(const StatsBlock &block) {
   if (block.n == 0) {
     ui.EditMean->setText(block.meanText);
     return;
@@ -91,15 +100,34 @@ void DataTable::BtnMeanClick(TComponent *) {
   ui.EditMean->setText(block.meanText);
 }
 
+bool DataTable::statisticsCurrent() const {
+  return tallyValid_ && tallyChangeCount_ == ui.StringGrid1->changeCount();
+}
+
+void DataTable::valueCounted(bool wereCurrent, const QString &before, int after) {
+  if (!wereCurrent) {
+    ui.BtnMean->Click();
+    return;
+  }
+  if (!before.isEmpty())
+    tally_.remove(StrToInt(before));
+  tally_.add(after);
+  tallyChangeCount_ = ui.StringGrid1->changeCount();
+  showStatistics(tally_.block());
+}
+
 void DataTable::BtnCellSizeClick(TComponent *) {
-  QList<QStringList> rows;
-  rows.reserve(ui.StringGrid1->RowCount());
-  for (int r = 0; r < ui.StringGrid1->RowCount(); ++r)
-    rows << rowCells(r);
+  // The longest text of each column, read in place: a table of a million rows is not copied.
   QList<int> widths;
-  for (int c = 0; c < ui.StringGrid1->ColCount(); ++c)
+  QList<qsizetype> longest;
+  for (int c = 0; c < ui.StringGrid1->ColCount(); ++c) {
     widths << ui.StringGrid1->ColWidths(c);
-  const QList<int> fitted = columnWidths(rows, widths);
+    qsizetype most = 0;
+    for (int r = 0; r < ui.StringGrid1->RowCount(); ++r)
+      most = std::max(most, ui.StringGrid1->Cells(c, r).size());
+    longest << most;
+  }
+  const QList<int> fitted = columnWidthsOfLongest(longest, widths);
   for (int c = 0; c < fitted.size(); ++c)
     if (fitted[c] != widths[c])
       ui.StringGrid1->setColWidths(c, fitted[c]);

@@ -6,6 +6,7 @@
 // sets its tool apart, and lets it bind its handlers.
 #include "counting/counting_controls.h"
 #include "counting/datafile.h"
+#include "counting/statistics.h"
 #include "vcl/controls.h"
 #include <QList>
 #include <QStringList>
@@ -43,6 +44,12 @@ public:
 
   // Statistics of the Value column into EditN and EditMean.
   void BtnMeanClick(TComponent *Sender);
+  // A count is about to change the last row's Value: true when the statistics shown are those of
+  // the table as it is, so that valueCounted can update them without reading every row.
+  bool statisticsCurrent() const;
+  // After a count changed the last row's Value from `before` (empty for none) to `after`: the
+  // statistics follow, updated from their totals when `wereCurrent`, recomputed otherwise.
+  void valueCounted(bool wereCurrent, const QString &before, int after);
   // Column widths from the longest texts.
   void BtnCellSizeClick(TComponent *Sender);
   // Table reset: buffer, marks, rows and labels.
@@ -110,8 +117,14 @@ private:
   // Fills the table from an accepted reading; shows the message of a refused or broken one.
   bool takeReading(const DataFileReading &reading, const QString &path);
 
+  void showStatistics(const StatsBlock &block);
+
   const CountingControls &ui;
   DataTableOptions options_;
+  // The totals behind the statistics shown, and the grid's change count they belong to.
+  ValueTally tally_;
+  unsigned long long tallyChangeCount_ = 0;
+  bool tallyValid_ = false;
   DataFileLayout layout_;
   bool typedChange_ = false;
   bool showingRefusal_ = false;

@@ -2,6 +2,7 @@
 // data is discarded, the title and the buffer list.
 #include "counting/cell_editing.h"
 #include "counting/data_table.h"
+#include "frame/busy_cursor.h"
 #include "vcl/dialogs.h"
 #include "vcl/forms.h"
 #include "vcl/grids.h"
@@ -27,13 +28,13 @@ void DataTable::BtnSalvarListaClick(TComponent *) {
 
   // Trailing rows without a Value are left out of the file only: the table, the marks and the
   // current data set stay as they are.
+  BusyCursor busy;
   DataListFile file;
   file.title = ui.EditTitle->Text();
   file.rows = dataRows();
   TStrings written;
   written.setEncoding(ui.ListBox1->Items().Encoding());
-  for (const QString &line : dataFileLines(file, layout_))
-    written.Add(line);
+  written.AddStrings(dataFileLines(file, layout_));
   // Raises when the file cannot be written; the old file stays whole and the data stays unsaved.
   written.SaveToFile(path);
 
@@ -50,11 +51,21 @@ void DataTable::BtnAbrirDataClick(TComponent *) {
 }
 
 bool DataTable::readDataFile(const QString &path) {
-  return takeReading(readDataListFile(readWholeFile(path), layout_), path);
+  DataFileReading reading;
+  {
+    BusyCursor busy;
+    reading = readDataListFile(readWholeFile(path), layout_);
+  }
+  return takeReading(reading, path);
 }
 
 bool DataTable::readDataLines(const TStrings &lines, const QString &path) {
-  return takeReading(readDataListLines(lines.lines(), lines.Encoding(), layout_), path);
+  DataFileReading reading;
+  {
+    BusyCursor busy;
+    reading = readDataListLines(lines.lines(), lines.Encoding(), layout_);
+  }
+  return takeReading(reading, path);
 }
 
 bool DataTable::takeReading(const DataFileReading &reading, const QString &path) {
@@ -69,6 +80,7 @@ bool DataTable::takeReading(const DataFileReading &reading, const QString &path)
     return false;
   }
   const DataListFile &file = reading.file;
+  BusyCursor busy;
 
   ui.BtnBorrarData->Click();
   if (options_.readRepaint)
@@ -76,8 +88,7 @@ bool DataTable::takeReading(const DataFileReading &reading, const QString &path)
 
   TStrings buffer;
   buffer.setEncoding(file.encoding);
-  for (const QString &line : fileBufferLines(file))
-    buffer.Add(line);
+  buffer.AddStrings(fileBufferLines(file));
   ui.ListBox1->Items().Assign(buffer);
 
   ui.EditFile->Show();
@@ -86,10 +97,12 @@ bool DataTable::takeReading(const DataFileReading &reading, const QString &path)
 
   const TableFromFile table = tableFromFile(file, ui.StringGrid1->ColCount());
   writeHeaders();
+  ui.StringGrid1->BeginUpdate();
   ui.StringGrid1->setRowCount(table.RowCount);
   for (int r = 0; r < table.rows.size(); ++r)
     for (int c = 0; c < table.rows[r].size(); ++c)
       ui.StringGrid1->setCells(c, r + 1, table.rows[r][c]);
+  ui.StringGrid1->EndUpdate();
   ui.StringGrid1->setFixedRows(1);
   if (options_.readSelectsNewRow)
     ui.StringGrid1->setRow(ui.StringGrid1->RowCount() - 1);

@@ -159,6 +159,10 @@ DataFileReading readDataListLines(const QStringList &lines, TEncoding encoding,
 
 QStringList fileBufferLines(const DataListFile &file) {
   QStringList lines{file.tag, file.title};
+  qsizetype count = lines.size();
+  for (const QStringList &row : file.rows)
+    count += row.size();
+  lines.reserve(count);
   for (const QStringList &row : file.rows)
     lines += row;
   return lines;

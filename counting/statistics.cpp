@@ -2,7 +2,6 @@
 #include "vcl/sysutils.h"
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 QString CutToDecimals(const QString &text, int k) {
   qsizetype separator = text.indexOf(QLatin1Char(','));
@@ -25,31 +24,40 @@ QString meanDeviationText(double mean, double deviation) {
 }
 
 StatsBlock computeStatsBlock(const QStringList &cells) {
-  // Double precision throughout, so that 7 / 5 shows as 1.4 and not as a single-precision 1.39.
-  std::vector<int> values;
-  values.reserve(size_t(cells.size()));
-  double sum = 0;
-  for (const QString &cell : cells) {
-    if (cell.isEmpty())
-      continue;
-    const int x = StrToInt(cell);
-    values.push_back(x);
-    sum += x;
-  }
+  ValueTally tally;
+  for (const QString &cell : cells)
+    if (!cell.isEmpty())
+      tally.add(StrToInt(cell));
+  return tally.block();
+}
 
+void ValueTally::add(int x) {
+  ++n_;
+  sum_ += x;
+  squares_ += __int128(x) * x;
+}
+
+void ValueTally::remove(int x) {
+  --n_;
+  sum_ -= x;
+  squares_ -= __int128(x) * x;
+}
+
+StatsBlock ValueTally::block() const {
   StatsBlock block;
-  block.n = int(values.size());
-  if (block.n == 0) {
+  block.n = int(n_);
+  if (n_ <= 0) {
+    block.n = 0;
     block.meanText = QStringLiteral("0");
     return block;
   }
-  const double mean = sum / block.n;
-  double squares = 0;
-  for (const int x : values)
-    squares += (x - mean) * (x - mean);
-  const double deviation = std::sqrt(squares / block.n);
-
-  block.nText = FloatToStr(block.n);
+  // Double precision for what is shown, so that 7 / 5 shows as 1.4 and not as a single-precision
+  // 1.39. The variance's numerator n * sum(x^2) - (sum x)^2 is exact: the deviation does not drift
+  // however many counts changed the totals.
+  const double mean = double(sum_) / double(n_);
+  const __int128 spread = __int128(n_) * squares_ - sum_ * sum_;
+  const double deviation = std::sqrt(double(spread) / (double(n_) * double(n_)));
+  block.nText = FloatToStr(double(n_));
   block.meanText = meanDeviationText(mean, deviation);
   return block;
 }

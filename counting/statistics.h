@@ -20,5 +20,21 @@ struct StatsBlock {
 // that is not a whole number raises EConvertError "'x' is not a valid integer value".
 StatsBlock computeStatsBlock(const QStringList &cells);
 
+// Running totals of whole-number values. A count changes one value and updates the totals in
+// constant time; the block they give is the one computeStatsBlock gives for the same values, as
+// the totals are exact integers whatever the order the values came in.
+class ValueTally {
+public:
+  void add(int x);
+  void remove(int x);
+  long long count() const { return n_; }
+  StatsBlock block() const;
+
+private:
+  long long n_ = 0;
+  __int128 sum_ = 0;
+  __int128 squares_ = 0;
+};
+
 // "mean ± deviation", both written by FloatToStr and cut to two decimals.
 QString meanDeviationText(double mean, double deviation);

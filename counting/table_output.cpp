@@ -1,5 +1,6 @@
 #include "counting/table_output.h"
 #include "counting/xlsx_workbook.h"
+#include "frame/busy_cursor.h"
 #include "vcl/forms.h"
 #include "vcl/os/output_seams.h"
 #include "vcl/printers.h"
@@ -70,7 +71,10 @@ void ExportToExcel(const TStringGrid &grid) {
   if (!folder.isValid())
     throw EInOutError(QStringLiteral("Cannot create a temporary folder: %1").arg(folder.errorString()));
   const QString path = folder.filePath("Data.xlsx");
-  writeWorkbook(tableTexts(grid), path, FormatSettings.DecimalSeparator);
+  {
+    BusyCursor busy;
+    writeWorkbook(tableTexts(grid), path, FormatSettings.DecimalSeparator);
+  }
   if (!spreadsheetSeam().open(path)) {
     Application->MessageBox("Probablye Microsoft Excel is not installed", "Morvane", MB_OK | MB_ICONERROR);
     return;

@@ -1,4 +1,5 @@
 #include "imageprep/Calibration_Form5.h"
+#include "frame/busy_cursor.h"
 #include "frame/window_chrome.h"
 #include "imageprep/calibration_math.h"
 #include "vcl/os/seams.h"
@@ -80,6 +81,7 @@ void TForm5::BtnAbrirClick(TComponent *) {
     return;
   BitBtn2->Click();
   // A picture that cannot be read raises here and the previous one stays.
+  BusyCursor busy;
   Image3->Picture().LoadFromFile(OpenDialog2->FileName);
 }
 

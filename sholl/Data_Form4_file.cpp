@@ -1,6 +1,7 @@
 // The Sholl data file: "Save file", the reader behind "Open file", the reader of a file handed
 // over at start, and the question asked before unsaved data is discarded.
 #include "counting/datafile.h"
+#include "frame/busy_cursor.h"
 #include "sholl/Data_Form4.h"
 #include "sholl/sholl_table.h"
 #include "vcl/strings.h"
@@ -32,6 +33,7 @@ void TForm4::BtnSalvarListaClick(TComponent *) {
   if (!SaveDialog1->Execute())
     return;
   const QString path = SaveDialog1->FileName;
+  BusyCursor busy;
   // Raises when the file cannot be written; the old file stays whole and the data stays unsaved.
   lines.SaveToFile(path);
   markSaved();
@@ -45,15 +47,19 @@ void TForm4::BtnAbrirDataClick(TComponent *) {
 }
 
 bool TForm4::readDataFile(const QString &path) {
-  const DataFileReading reading = readDataListFile(readWholeFile(path), dataFileLayout(Tool::Sholl));
+  DataFileReading reading;
+  {
+    BusyCursor busy;
+    reading = readDataListFile(readWholeFile(path), dataFileLayout(Tool::Sholl));
+  }
   if (!reading.accepted())
     return showRefusal(reading, path);
+  BusyCursor busy;
   // Only a file that has been checked whole empties the table and the Sholl window.
   BtnBorrarData->Click();
   TStrings buffer;
   buffer.setEncoding(reading.file.encoding);
-  for (const QString &line : fileBufferLines(reading.file))
-    buffer.Add(line);
+  buffer.AddStrings(fileBufferLines(reading.file));
   ListBox1->Items().Assign(buffer);
   EditFile->setText(path);
   fillTable(reading, false);
@@ -95,10 +101,13 @@ void TForm4::fillTable(const DataFileReading &reading, bool handedOver) {
   EditTitle->setText(reading.file.title);
   writeHeaders(handedOver);
   const ShollTableFill fill = shollTableFromRecords(reading.file.rows, handedOver);
+  BusyCursor busy;
+  StringGrid1->BeginUpdate();
   StringGrid1->setRowCount(fill.RowCount);
   for (int r = 0; r < fill.rows.size(); ++r)
     for (int c = 0; c < fill.rows[r].size(); ++c)
       StringGrid1->setCells(c, r + 1, fill.rows[r][c]);
+  StringGrid1->EndUpdate();
   StringGrid1->setFixedRows(1);
   StringGrid1->setRow(StringGrid1->RowCount() - 1);
   markSaved();

@@ -1,5 +1,6 @@
 // The Sholl window's window-level operations: opening an image, the image operations, showing the
 // data window, closing with the save question, and the logos' links.
+#include "frame/busy_cursor.h"
 #include "frame/web_links.h"
 #include "frame/web_pages.h"
 #include "imageprep/tool_image.h"
@@ -20,7 +21,10 @@ void TForm1::BtnAbrirClick(TComponent *) {
   // Read into a picture of its own first: a file that cannot be read raises here and leaves the
   // shown picture, its restore copy and the window as they were.
   TPicture loaded;
-  loaded.LoadFromFile(path);
+  {
+    BusyCursor busy;
+    loaded.LoadFromFile(path);
+  }
   Image2->Picture().Assign(loaded);
   Image25->Picture().Assign(loaded);
   PanelTransform->setVisible(offersTransform(path));

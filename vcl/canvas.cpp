@@ -92,9 +92,13 @@ public:
       return;
     x0 = std::max(x0, 0LL);
     x1 = std::min(x1, (long long)width_ - 1);
-    if (x0 <= x1)
-      rows_[int(y)].push_back({int(x0), int(x1)});
+    if (x0 > x1)
+      return;
+    rows_[int(y)].push_back({int(x0), int(x1)});
+    bounds_ |= QRect(QPoint(int(x0), int(y)), QPoint(int(x1), int(y)));
   }
+  // The smallest box around every covered pixel; empty when nothing is covered.
+  QRect bounds() const { return bounds_; }
   // Calls f(y, x0, x1) once for each run of covered pixels, rows top to bottom.
   template <class F> void forEachSpan(F f) {
     for (auto &[y, spans] : rows_) {
@@ -114,6 +118,7 @@ public:
 private:
   int width_, height_;
   std::map<int, std::vector<std::pair<int, int>>> rows_;
+  QRect bounds_;
 };
 
 namespace {
@@ -242,7 +247,7 @@ void TCanvas::apply(PixelCoverage &pen, PixelCoverage &brush) {
     brush.forEachSpan([&](int y, int x0, int x1) { span(y, x0, x1, Brush.Color, Pen.Mode); });
   pen.forEachSpan([&](int y, int x0, int x1) { span(y, x0, x1, Pen.Color, Pen.Mode); });
   if (target_)
-    target_->changed();
+    target_->changed(pen.bounds() | brush.bounds());
 }
 
 void TCanvas::LineTo(int x, int y) {
@@ -341,7 +346,7 @@ void TCanvas::FillRect(const QRect &r) {
   for (int y = r.top(); y <= r.bottom(); ++y)
     span(y, r.left(), r.right(), Brush.Color, pmCopy);
   if (target_)
-    target_->changed();
+    target_->changed(r);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
@@ -353,7 +358,7 @@ TColor TCanvas::Pixel(int x, int y) const {
 void TCanvas::setPixel(int x, int y, TColor color) {
   plot(x, y, color, pmCopy);
   if (target_)
-    target_->changed();
+    target_->changed(QRect(x, y, 1, 1));
 }
 
 static void paintOn(TBitmap *target, const std::function<void(QPainter &)> &draw) {

@@ -92,6 +92,8 @@ public:
   explicit ImageWidget(TImage *image) : image_(image) {}
   void detach() { image_ = nullptr; }
   void pictureChanged() {
+    if (image_ && redrawChangedArea(image_->picture_.changedArea()))
+      return;
     cacheDirty_ = true;
     update();
   }
@@ -194,6 +196,39 @@ private:
     cacheDirty_ = false;
     return true;
   }
+
+  // A change of part of an overlay drawn at its own size (a mark): only those pixels of the drawn
+  // picture are made again and only that part of the control is redrawn, so a click costs the
+  // same on any size of overlay. False when the whole must be made again.
+  bool redrawChangedArea(const QRect &area) {
+    const QImage &src = image_->picture_.image();
+    if (cacheDirty_ || !cachedTransparent_ || area == src.rect() || cached_.size() != src.size() ||
+        cached_.format() != QImage::Format_ARGB32)
+      return false;
+    const bool bgr = src.format() == QImage::Format_BGR888;
+    if (!bgr && src.format() != QImage::Format_Indexed8)
+      return false;
+    const QRect target = targetRect(src.size());
+    if (target.size() != src.size())
+      return false;
+    const QRect changed = area & src.rect();
+    if (changed.isEmpty())
+      return true;
+    QRgb palette[256] = {};
+    if (!bgr)
+      for (int i = 0; i < std::min(256, int(src.colorCount())); ++i)
+        palette[i] = transparentWhite(src.color(i));
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+      const uchar *in = src.constScanLine(y);
+      auto *out = reinterpret_cast<QRgb *>(cached_.scanLine(y));
+      for (int x = changed.left(); x <= changed.right(); ++x)
+        out[x] = bgr ? transparentWhite(QRgb(in[3 * x + 2]) << 16 | QRgb(in[3 * x + 1]) << 8 | in[3 * x])
+                     : palette[in[x]];
+    }
+    update(changed.translated(target.topLeft()));
+    return true;
+  }
+  static QRgb transparentWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF ? 0 : (c | 0xFF000000); }
 
   TImage *image_;
   std::vector<int> columns_;

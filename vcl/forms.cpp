@@ -441,6 +441,16 @@ int TScreen::Height() const {
   return screenSeam().size().height();
 }
 
+void TScreen::setCursor(TCursor cursor) {
+  if (cursor == cursor_)
+    return;
+  if (cursor_ != crDefault)
+    QGuiApplication::restoreOverrideCursor();
+  cursor_ = cursor;
+  if (cursor != crDefault && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    QGuiApplication::setOverrideCursor(cursor == crHourGlass ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
 void ShowMessage(const QString &text) {
   messageBoxes().show(text, Application ? Application->Title : QString(), MB_OK);
 }

@@ -138,6 +138,12 @@ class TScreen {
 public:
   int Width() const;
   int Height() const;
+  // The cursor over every window of the program; crDefault lets each control show its own.
+  TCursor Cursor() const { return cursor_; }
+  void setCursor(TCursor cursor);
+
+private:
+  TCursor cursor_ = crDefault;
 };
 extern TScreen *Screen;
 

@@ -1,6 +1,9 @@
 #include "vcl/graphics.h"
+#include "vcl/bmp_reader.h"
 #include "vcl/exception.h"
+#include "vcl/image_buffers.h"
 #include "vcl/sysutils.h"
+#include "vcl/tiff_plain.h"
 #include "vcl/tiff_reader.h"
 #include <QFileInfo>
 #include <QImageReader>
@@ -45,6 +48,24 @@ QImage toBitmapImage(const QImage &image, TPixelFormat &format) {
   case QImage::Format_Indexed8:
     format = pf8bit;
     return image;
+  case QImage::Format_BGR888:
+    format = pf24bit;
+    return image;
+  case QImage::Format_Grayscale8:
+    // Gray stays one byte a pixel: an 8-bit bitmap with a gray palette.
+    {
+      QImage indexed = pooledImage(image.width(), image.height(), QImage::Format_Indexed8);
+      if (indexed.isNull())
+        break;
+      for (int y = 0; y < image.height(); ++y)
+        std::memcpy(indexed.scanLine(y), image.constScanLine(y), size_t(image.width()));
+      QVector<QRgb> gray(256);
+      for (int i = 0; i < 256; ++i)
+        gray[i] = qRgb(i, i, i);
+      indexed.setColorTable(gray);
+      format = pf8bit;
+      return indexed;
+    }
   case QImage::Format_Mono:
   case QImage::Format_MonoLSB:
     format = pf1bit;
@@ -70,9 +91,10 @@ QImage toBitmapImage(const QImage &image, TPixelFormat &format) {
       return flat;
     }
   default:
-    format = pf24bit;
-    return image.convertToFormat(QImage::Format_BGR888);
+    break;
   }
+  format = pf24bit;
+  return image.convertToFormat(QImage::Format_BGR888);
 }
 
 void TBitmap::SetSize(int w, int h) {
@@ -163,6 +185,11 @@ void TBitmap::SaveToFile(const QString &path) const {
 }
 
 void TBitmap::changed() {
+  changed(image_.rect());
+}
+
+void TBitmap::changed(const QRect &area) {
+  changedArea_ = area & image_.rect();
   if (onChanged)
     onChanged();
 }
@@ -204,15 +231,28 @@ void TPicture::LoadFromFile(const QString &path) {
   auto cannotRead = [&](const QString &why) {
     return EInvalidGraphic(QString("Cannot read the picture \"%1\": %2").arg(ExtractFileName(path), why));
   };
-  if (kind == Tiff) {
-    // Deep gray, CMYK and deep colour come through libtiff; Qt's reader refuses them or cuts
-    // 16-bit gray to its high byte.
-    TiffReading deep = readDeepTiff(path);
-    if (deep.handled) {
-      if (deep.image.isNull())
-        throw cannotRead(deep.error);
+  // The common kinds of TIFF and BMP are read straight into the bitmap's memory; deep gray, CMYK
+  // and deep colour come through libtiff, as Qt's reader refuses them or cuts 16-bit gray to its
+  // high byte. The rest goes to Qt's reader.
+  if (kind == Tiff || kind == BitmapKind) {
+    bool handled = false;
+    QImage direct;
+    QString error;
+    if (kind == Tiff) {
+      TiffReading tiff = readPlainTiff(path);
+      if (!tiff.handled)
+        tiff = readDeepTiff(path);
+      handled = tiff.handled, direct = tiff.image, error = tiff.error;
+    } else {
+      BmpReading bmp = readTrueColourBmp(path);
+      handled = bmp.handled, direct = bmp.image, error = bmp.error;
+    }
+    if (handled) {
+      if (direct.isNull())
+        throw cannotRead(error);
       kind_ = kind;
-      bitmap_.setImage(deep.image);
+      replaced();
+      bitmap_.setImage(direct);
       return;
     }
   }

@@ -68,10 +68,17 @@ public:
   void setImage(const QImage &image);
   // Called after every change of the pixels.
   std::function<void()> onChanged;
+  // A change of the whole picture.
   void changed();
+  // A change of the pixels inside `area` only (a mark drawn on an overlay): a view redraws just
+  // that part.
+  void changed(const QRect &area);
+  // The part of the picture the last change touched, within the picture's bounds.
+  QRect changedArea() const { return changedArea_; }
 
 private:
   QImage image_;
+  QRect changedArea_;
   TPixelFormat format_ = pf24bit;
   std::unique_ptr<TCanvas> canvas_;
 };
@@ -97,6 +104,8 @@ public:
   const QImage &image() const { return bitmap_.image(); }
   // The picture turned into a bitmap with the pixels it shows, whatever kind it was loaded as.
   TBitmap &bitmapWithPixels();
+  // The part of the picture its last change touched.
+  QRect changedArea() const { return bitmap_.changedArea(); }
   // Changes whenever the picture gets another graphic (loaded, assigned, cleared, or emptied by
   // Bitmap()), and not when its pixels are edited: tells a picture from the one it replaced.
   unsigned long long serial() const { return serial_; }

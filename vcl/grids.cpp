@@ -12,6 +12,19 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+namespace {
+
+// More characters than any screen shows across: a longer text is drawn only this far, so that a
+// cell holding megabytes of text (a label pasted from elsewhere) does not stall every repaint.
+// Reading and editing the cell still give its whole text.
+constexpr qsizetype kDrawnCellLength = 4096;
+
+QString drawnText(const QString &text) {
+  return text.size() > kDrawnCellLength ? text.left(kDrawnCellLength) : text;
+}
+
+} // namespace
+
 class GridModel : public QAbstractTableModel {
 public:
   explicit GridModel(TStringGrid *grid) : grid_(grid) {}
@@ -20,7 +33,9 @@ public:
     return parent.isValid() ? 0 : grid_->colCount_;
   }
   QVariant data(const QModelIndex &index, int role) const override {
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    if (role == Qt::DisplayRole)
+      return drawnText(grid_->Cells(index.column(), index.row()));
+    if (role == Qt::EditRole)
       return grid_->Cells(index.column(), index.row());
     if (role == Qt::BackgroundRole && isFixed(index))
       return toQColor(grid_->FixedColor);
@@ -47,6 +62,10 @@ public:
   void cellChanged(int col, int row) {
     QModelIndex i = index(row, col);
     emit dataChanged(i, i);
+  }
+  void allCellsChanged() {
+    if (grid_->rowCount_ > 0 && grid_->colCount_ > 0)
+      emit dataChanged(index(0, 0), index(grid_->rowCount_ - 1, grid_->colCount_ - 1));
   }
   void reset() {
     beginResetModel();
@@ -139,7 +158,7 @@ protected:
       painter->fillRect(cell, toQColor(grid_->FixedColor));
       painter->setPen(palette().color(QPalette::Text));
       painter->drawText(cell.adjusted(4, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                        grid_->Cells(column, r));
+                        drawnText(grid_->Cells(column, r)));
       painter->setPen(line);
       painter->drawLine(cell.topRight(), cell.bottomRight());
       painter->drawLine(cell.bottomLeft(), cell.bottomRight());
@@ -239,6 +258,10 @@ TStringGrid::TStringGrid(TComponent *AOwner)
     : TWinControl(AOwner, new GridView(this)), model_(new GridModel(this)) {
   setColor(clWindow);
   cells_.assign(size_t(rowCount_), QStringList());
+  // New rows take the default height from the header: no row is sized one by one, so a table of a
+  // million rows grows in one step.
+  view()->verticalHeader()->setMinimumSectionSize(0);
+  view()->verticalHeader()->setDefaultSectionSize(defaultRowHeight_);
   view()->setModel(model_);
   // The control's mouse events come from the viewport, in the grid's coordinates.
   struct ViewportMouse : QObject {
@@ -288,17 +311,35 @@ void TStringGrid::setCells(int col, int row, const QString &text) {
   if (row < 0 || row >= rowCount_ || col < 0 || col >= colCount_)
     return;
   QStringList &r = cells_[size_t(row)];
+  if (r.isEmpty())
+    r.reserve(colCount_);
   while (r.size() <= col)
     r.append(QString());
   if (r[col] == text)
     return;
   r[col] = text;
-  model_->cellChanged(col, row);
+  ++changeCount_;
+  if (updateDepth_ > 0)
+    cellsChangedInUpdate_ = true;
+  else
+    model_->cellChanged(col, row);
+}
+
+void TStringGrid::BeginUpdate() {
+  ++updateDepth_;
+}
+
+void TStringGrid::EndUpdate() {
+  if (updateDepth_ == 0 || --updateDepth_ > 0 || !cellsChangedInUpdate_)
+    return;
+  cellsChangedInUpdate_ = false;
+  model_->allCellsChanged();
 }
 
 void TStringGrid::setColCount(int n) {
   n = std::max(1, n);
   colCount_ = n;
+  ++changeCount_;
   for (QStringList &r : cells_)
     while (r.size() > n)
       r.removeLast();
@@ -313,12 +354,11 @@ void TStringGrid::setRowCount(int n) {
   int old = rowCount_;
   if (n == old)
     return;
+  ++changeCount_;
   if (n < old)
     model_->rowsChanged(old, n), rowCount_ = n, cells_.resize(size_t(n));
   else
     cells_.resize(size_t(n)), rowCount_ = n, model_->rowsChanged(old, n);
-  for (int r = std::min(old, n); r < n; ++r)
-    view()->setRowHeight(r, defaultRowHeight_);
   if (row_ >= rowCount_)
     setRow(rowCount_ - 1);
   view()->layoutFixedRows();

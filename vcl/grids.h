@@ -27,6 +27,10 @@ public:
   int RowCount() const { return rowCount_; }
   // Shrinking drops the last rows with their texts; growing adds empty rows.
   void setRowCount(int n);
+  // Between these, cells change without the view being told one by one: it is told once, at the
+  // outermost EndUpdate (filling a table of a million rows).
+  void BeginUpdate();
+  void EndUpdate();
   int FixedRows() const { return fixedRows_; }
   void setFixedRows(int n);
   int FixedCols() const { return fixedCols_; }
@@ -43,6 +47,9 @@ public:
   void setRow(int row);
   // Ends an edit in place, taking its text through OnValidateEdit into the cell.
   void commitEdit();
+  // Grows with every change of a cell's text or of the table's size: a result worked out from the
+  // cells is still current while this stays the same.
+  unsigned long long changeCount() const { return changeCount_; }
   TColor FixedColor = clBtnFace;
   bool setProperty(const QString &name, const DfmValue &value) override;
   void loaded() override;
@@ -68,5 +75,8 @@ private:
   std::vector<int> colWidths_;
   int col_ = 1, row_ = 1;
   bool editing_ = false; // cells can be typed into (the goEditing option)
+  unsigned long long changeCount_ = 0;
+  int updateDepth_ = 0;
+  bool cellsChangedInUpdate_ = false;
   GridModel *model_;
 };

@@ -48,6 +48,8 @@ QString quoted(const QString &path) {
 
 QStringList splitLines(const QString &text) {
   QStringList lines;
+  // One growth for a file of a million lines, not twenty.
+  lines.reserve(text.count(QLatin1Char('\n')) + 1);
   qsizetype start = 0;
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
@@ -147,6 +149,14 @@ int TStrings::IndexOf(const QString &text) const {
     if (lines_[i].compare(text, Qt::CaseInsensitive) == 0)
       return i;
   return -1;
+}
+
+void TStrings::AddStrings(const QStringList &lines) {
+  if (lines_.isEmpty())
+    lines_ = lines;
+  else
+    lines_ += lines;
+  changed();
 }
 
 void TStrings::Assign(const TStrings &other) {

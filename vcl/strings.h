@@ -26,6 +26,8 @@ public:
   void Clear();
   // First line equal to text without regard to case, as the classic list compares; -1 when none.
   int IndexOf(const QString &text) const;
+  // Appends every line at once: the list is told of one change.
+  void AddStrings(const QStringList &lines);
   // Copies the lines and the remembered encoding.
   void Assign(const TStrings &other);
   // Lines joined with CR LF after each, like the classic Text property.

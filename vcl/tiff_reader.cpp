@@ -1,4 +1,5 @@
 #include "vcl/tiff_reader.h"
+#include "vcl/image_buffers.h"
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -269,7 +270,8 @@ TiffReading readDeepTiff(const QString &path) {
       }
   const double range = high - low;
   const bool invert = l.photometric == PHOTOMETRIC_MINISWHITE;
-  QImage image(int(l.width), int(l.height), QImage::Format_Grayscale8);
+  // One byte a pixel under a gray palette, in pooled memory: the bitmap takes it as it is.
+  QImage image = pooledImage(int(l.width), int(l.height), QImage::Format_Indexed8);
   if (image.isNull()) {
     reading.error = QStringLiteral("the picture is too large");
     return reading;
@@ -283,6 +285,10 @@ TiffReading readDeepTiff(const QString &path) {
       out[x] = uchar(invert ? 255 - gray : gray);
     }
   }
+  QVector<QRgb> palette(256);
+  for (int i = 0; i < 256; ++i)
+    palette[i] = qRgb(i, i, i);
+  image.setColorTable(palette);
   reading.image = image;
   return reading;
 }

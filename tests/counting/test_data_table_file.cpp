@@ -4,6 +4,7 @@
 #include "data_table_fixture.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace {
@@ -235,6 +236,26 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndLeavesTheDataUnsaved) {
   EXPECT_TRUE(QFileInfo(directory).isDir());
   EXPECT_EQ(bytesOf(good), old);
   EXPECT_FALSE(f->RBsaved->Checked());
+}
+
+TEST_F(DataFile, TheHourglassOfAnOpenOrASaveNeitherStandsOverItsMessagesNorStays) {
+  int busyMessages = 0;
+  fake->messages.whileShown = [&](const ShownMessage &) {
+    busyMessages += QGuiApplication::overrideCursor() != nullptr;
+  };
+  setRows({{"Data 1", "5", "a.tif"}});
+  saveAs(tempPath("cursor/missing_folder/x.mvq"));
+  saveAs(tempPath("cursor_saved.mvq"));
+  ASSERT_TRUE(f->RBsaved->Checked());
+  openFile(fileWith("cursor_broken.mvq", "COUNTER\r\nT\r\nData 1\r\n1.5\r\nimg.tif\r\n"));
+  openFile(tempPath("cursor_no_such_file.mvq"));
+  openFile(fileWith("cursor_sholl.mvq", "SHOLL\r\nT\r\n"));
+  EXPECT_EQ(fake->messages.shown.size(), 4u);
+  openFile(tempPath("cursor_saved.mvq"));
+  EXPECT_EQ(cell(1, 1), "5");
+  EXPECT_EQ(busyMessages, 0) << "every message comes with the usual cursor";
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "no hourglass stays";
+  EXPECT_EQ(Screen->Cursor(), crDefault);
 }
 
 // "Open file" and "New List" ask before unsaved data goes; a Yes whose save does not happen stops.

@@ -82,6 +82,26 @@ TEST_F(SimpleCounter, AnUnreadableImageIsReportedAndLeavesThePreviousOne) {
   }
 }
 
+TEST_F(SimpleCounter, MarksShowOnTheScreenOverThePictureAndAnUndoneOneGoes) {
+  openImage(picture("screen/blue.png", 80, 60, QColor(0, 0, 200)));
+  QWidget *overlay = f->ImageCirculos->widget();
+  // What the screen shows where the overlay lies: the picture under it and the marks.
+  auto screen = [&] { return overlay->parentWidget()->grab(overlay->geometry()).toImage(); };
+  const QColor red(255, 0, 0), blue(0, 0, 200);
+  ASSERT_EQ(screen().pixelColor(100, 50), blue);
+  clickAt(100, 50);
+  clickAt(300, 200);
+  QImage shown = screen();
+  EXPECT_EQ(shown.pixelColor(100, 50), red);
+  EXPECT_EQ(shown.pixelColor(301, 201), red);
+  EXPECT_EQ(shown.pixelColor(200, 120), blue) << "the picture between the marks";
+  EXPECT_EQ(shown.pixelColor(104, 50), blue) << "just beside a mark";
+  user([&] { f->ImageUndo->Click(); });
+  shown = screen();
+  EXPECT_EQ(shown.pixelColor(300, 200), blue);
+  EXPECT_EQ(shown.pixelColor(100, 50), red);
+}
+
 TEST_F(SimpleCounter, TheTransformButtonShowsForBmpFilesInAnyCase) {
   struct Case {
     const char *path;

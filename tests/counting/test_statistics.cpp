@@ -5,6 +5,8 @@
 #include "vcl/exception.h"
 #include "vcl/sysutils.h"
 #include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,44 @@ TEST(StatsBlock, MeanAndPopulationDeviationOfTheNonEmptyCells) {
     EXPECT_EQ(block.nText, QString::fromUtf8(c.nText)) << c.cells.join(',').toStdString();
     EXPECT_EQ(block.meanText, QString::fromUtf8(c.meanText)) << c.cells.join(',').toStdString();
   }
+}
+
+TEST(ValueTally, TotalsChangedOneValueAtATimeGiveTheBlockOfTheValuesLeft) {
+  const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+  struct Step {
+    bool add;
+    int value;
+  };
+  const std::vector<std::vector<Step>> cases = {
+      {{true, 1}, {true, 2}, {true, 3}},
+      {{true, 3}, {true, 4}, {false, 3}, {true, 5}, {true, 5}},
+      {{true, 7}, {false, 7}},
+      // Values at the ends of int: the totals neither overflow nor lose the deviation.
+      {{true, most}, {true, most}, {true, least}, {true, least}, {true, most}, {false, least}},
+      {{true, most}, {true, most - 1}, {true, most}},
+      {{true, 0}, {true, 0}, {true, 0}, {true, 0}, {true, 0}, {true, 0}, {true, 1}},
+  };
+  for (const auto &steps : cases) {
+    ValueTally tally;
+    QStringList left;
+    for (const Step &s : steps) {
+      if (s.add) {
+        tally.add(s.value);
+        left << IntToStr(s.value);
+      } else {
+        tally.remove(s.value);
+        left.removeOne(IntToStr(s.value));
+      }
+    }
+    const StatsBlock expected = computeStatsBlock(left), got = tally.block();
+    EXPECT_EQ(got.n, expected.n) << left.join(',').toStdString();
+    EXPECT_EQ(got.nText, expected.nText) << left.join(',').toStdString();
+    EXPECT_EQ(got.meanText, expected.meanText) << left.join(',').toStdString();
+  }
+  ValueTally extremes;
+  extremes.add(most);
+  extremes.add(least);
+  EXPECT_EQ(extremes.block().meanText, "-0.5 ± 2147483647.5");
 }
 
 TEST(StatsBlock, NoValuesShowsZeroAndLeavesTheCountAlone) {

@@ -358,8 +358,10 @@ TEST_F(CalibrationWindow, OpeningAPictureClearsTheLineAndShowsItStretched) {
   auto at = [&](int x, int y) {
     return shown.pixelColor(Form5->Image2->Left() + x, Form5->Image2->Top() + y);
   };
+  // Smooth stretching may round a colour by one step at the picture's far edge.
+  auto nearlyRed = [](const QColor &c) { return c.red() >= 254 && c.green() <= 1 && c.blue() <= 1; };
   EXPECT_EQ(at(0, 0), QColor(Qt::red));
-  EXPECT_EQ(at(852, 529), QColor(Qt::red));
+  EXPECT_TRUE(nearlyRed(at(852, 529))) << at(852, 529).name().toStdString();
   EXPECT_EQ(at(250, 300), QColor(Qt::red));
   EXPECT_EQ(at(250, 100), QColor(Qt::black));
 }

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -125,6 +126,40 @@ TEST_F(Grid, TheFixedRowStaysInPlaceWhileTheOtherRowsScroll) {
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(fixed->viewport(), &press);
   EXPECT_EQ(downY, before.y() + 5);
+}
+
+TEST_F(Grid, ManyRowsTakeTheDefaultHeightAndCellsChangedInOneUpdateAreShown) {
+  form->Show();
+  QApplication::processEvents();
+  auto *view = reinterpret_cast<QTableView *>(grid->widget());
+  std::vector<QModelIndex> told;
+  QObject::connect(
+      view->model(), &QAbstractItemModel::dataChanged,
+      [&](const QModelIndex &from, const QModelIndex &to) { told.push_back(from), told.push_back(to); });
+  const unsigned long long before = grid->changeCount();
+  grid->BeginUpdate();
+  grid->setRowCount(5000);
+  grid->BeginUpdate();
+  grid->setCells(1, 4999, "last");
+  grid->EndUpdate();
+  grid->setCells(1, 1, "first");
+  EXPECT_TRUE(told.empty()) << "nothing told before the outermost EndUpdate";
+  grid->EndUpdate();
+  ASSERT_EQ(told.size(), 2u) << "told once";
+  EXPECT_EQ(told[0], view->model()->index(0, 0));
+  EXPECT_EQ(told[1], view->model()->index(4999, 2));
+  EXPECT_EQ(view->model()->data(view->model()->index(4999, 1)).toString(), "last");
+  EXPECT_EQ(view->rowHeight(1), grid->DefaultRowHeight());
+  EXPECT_EQ(view->rowHeight(4999), grid->DefaultRowHeight());
+  EXPECT_GT(grid->changeCount(), before);
+
+  // Writing a cell's own text again is no change.
+  const unsigned long long after = grid->changeCount();
+  grid->setCells(1, 1, "first");
+  grid->setCells(1, 9999, "outside");
+  EXPECT_EQ(grid->changeCount(), after);
+  grid->setCells(1, 1, "other");
+  EXPECT_GT(grid->changeCount(), after);
 }
 
 } // namespace

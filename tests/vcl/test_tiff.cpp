@@ -13,6 +13,8 @@ namespace {
 struct Page {
   uint32_t width = 4, height = 2;
   uint16_t samples = 1, bits = 16, format = SAMPLEFORMAT_UINT, photometric = PHOTOMETRIC_MINISBLACK;
+  uint16_t compression = COMPRESSION_NONE;
+  uint32_t rowsPerStrip = 0; // 0: the whole picture in one strip
   std::vector<uint8_t> data; // rows of samples in the machine's byte order
 };
 
@@ -35,7 +37,8 @@ QString writeTiff(const QTemporaryDir &dir, const QString &name, const std::vect
     TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, p.format);
     TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, p.photometric);
     TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, p.height);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, p.rowsPerStrip ? p.rowsPerStrip : p.height);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, p.compression);
     if (p.photometric == PHOTOMETRIC_SEPARATED)
       TIFFSetField(tif, TIFFTAG_INKSET, INKSET_CMYK);
     const size_t rowBytes = p.data.size() / p.height;
@@ -87,6 +90,106 @@ TEST(TiffPictures, DeepGrayIsStretchedFromItsOwnMinimumToMaximum) {
   TPicture inverted;
   inverted.LoadFromFile(writeTiff(dir, "white.tif", {whiteIsZero}));
   EXPECT_EQ(grayRow(inverted, 0), (QList<int>{255, 191, 127, 0}));
+}
+
+// 8-bit samples of a test pattern: value of sample c of pixel (x, y).
+uint8_t patternSample(uint32_t x, uint32_t y, int c) {
+  return uint8_t((x * 37 + y * 11 + uint32_t(c) * 101) & 0xFF);
+}
+
+Page eightBitPage(uint16_t samples, uint16_t photometric, uint32_t width = 5) {
+  Page p;
+  p.width = width;
+  p.height = 3;
+  p.bits = 8;
+  p.samples = samples;
+  p.photometric = photometric;
+  for (uint32_t y = 0; y < p.height; ++y)
+    for (uint32_t x = 0; x < p.width; ++x)
+      for (int c = 0; c < samples; ++c)
+        p.data.push_back(patternSample(x, y, c));
+  return p;
+}
+
+TEST(TiffPictures, EightBitGrayAndRgbAreReadExactlyWhateverTheirStripsAndCompression) {
+  QTemporaryDir dir;
+  int n = 0;
+  for (const uint16_t compression : {COMPRESSION_NONE, COMPRESSION_LZW, COMPRESSION_ADOBE_DEFLATE})
+    for (const uint32_t rowsPerStrip : {1u, 2u, 3u})
+      for (const uint16_t photometric : {PHOTOMETRIC_MINISBLACK, PHOTOMETRIC_MINISWHITE, PHOTOMETRIC_RGB})
+        // Rows of 5 pixels are padded in the bitmap and not in the file; rows of 37 RGB pixels are
+        // turned into blue, green, red sixteen pixels at a time and the rest one by one.
+        for (const uint32_t width : {5u, 37u}) {
+          const bool rgb = photometric == PHOTOMETRIC_RGB;
+          Page page = eightBitPage(rgb ? 3 : 1, photometric, width);
+          page.compression = compression;
+          page.rowsPerStrip = rowsPerStrip;
+          SCOPED_TRACE(testing::Message()
+                       << "compression " << compression << ", " << rowsPerStrip
+                       << " rows a strip, photometric " << photometric << ", width " << width);
+          TPicture picture;
+          picture.LoadFromFile(writeTiff(dir, QString("plain%1.tif").arg(n++), {page}));
+          const QImage &image = picture.image();
+          // Gray stays one byte a pixel under a gray palette; RGB becomes blue, green, red rows.
+          EXPECT_EQ(image.format(), rgb ? QImage::Format_BGR888 : QImage::Format_Indexed8);
+          for (uint32_t y = 0; y < page.height; ++y)
+            for (uint32_t x = 0; x < page.width; ++x) {
+              const int v = patternSample(x, y, 0);
+              const QRgb expected = rgb ? qRgb(v, patternSample(x, y, 1), patternSample(x, y, 2))
+                                    : photometric == PHOTOMETRIC_MINISWHITE ? qRgb(255 - v, 255 - v, 255 - v)
+                                                                            : qRgb(v, v, v);
+              EXPECT_EQ(image.pixel(int(x), int(y)), expected) << x << ", " << y;
+            }
+          if (!rgb) {
+            EXPECT_EQ(image.color(200), qRgb(200, 200, 200));
+          }
+          EXPECT_EQ(picture.bitmapWithPixels().PixelFormat(), rgb ? pf24bit : pf8bit);
+        }
+}
+
+// An 8-bit gray TIFF written byte by byte, its directory first: its one strip claims width x
+// height bytes at the end of the file, of which only `present` are there.
+QString cutGrayTiff(const QTemporaryDir &dir, const QString &name, uint32_t width, uint32_t height,
+                    uint32_t present) {
+  QByteArray b("II*\0", 4);
+  auto u16 = [&](uint16_t v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+  auto u32 = [&](uint32_t v) { u16(uint16_t(v & 0xFFFF)), u16(uint16_t(v >> 16)); };
+  u32(8);
+  const uint16_t entries = 9;
+  const uint32_t dataAt = 8 + 2 + entries * 12 + 4;
+  u16(entries);
+  auto entry = [&](uint16_t tag, uint16_t type, uint32_t value) {
+    u16(tag), u16(type), u32(1);
+    type == 3 ? (u16(uint16_t(value)), u16(0)) : u32(value);
+  };
+  entry(256, 4, width);
+  entry(257, 4, height);
+  entry(258, 3, 8);
+  entry(259, 3, 1);
+  entry(262, 3, 1);
+  entry(273, 4, dataAt);
+  entry(277, 3, 1);
+  entry(278, 4, height);
+  entry(279, 4, width * height);
+  u32(0);
+  b.append(QByteArray(int(present), char(0x55)));
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(b);
+  return path;
+}
+
+TEST(TiffPictures, ACutEightBitPictureIsRefusedAndThePictureKept) {
+  QTemporaryDir dir;
+  TPicture whole;
+  whole.LoadFromFile(cutGrayTiff(dir, "whole.tif", 5, 4, 20));
+  ASSERT_EQ(whole.image().pixel(4, 3), qRgb(0x55, 0x55, 0x55)) << "the hand-made file reads when whole";
+  TPicture picture;
+  picture.Bitmap().SetSize(5, 5);
+  EXPECT_THROW(picture.LoadFromFile(cutGrayTiff(dir, "cut.tif", 5, 4, 10)), EInvalidGraphic);
+  EXPECT_EQ(picture.Width(), 5);
+  EXPECT_EQ(picture.graphicKind(), TPicture::BitmapKind);
 }
 
 TEST(TiffPictures, SixteenBitCmykOpensInItsColours) {
