@@ -3,6 +3,8 @@
 #include "simple_counter_fixture.h"
 #include "vcl/sysutils.h"
 #include <QFile>
+#include <QPixmap>
+#include <QWidget>
 
 // ---- Open image ----
 

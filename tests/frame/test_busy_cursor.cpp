@@ -2,6 +2,7 @@
 // the work ends, nested scopes included.
 #include "frame/busy_cursor.h"
 #include "support/fakes.h"
+#include <QCursor>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 #include <stdexcept>
