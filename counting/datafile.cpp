@@ -138,6 +138,7 @@ DataFileReading readDataListLines(const QStringList &lines, TEncoding encoding,
   file.tag = lines[0];
   file.title = lines[1];
   file.encoding = encoding;
+  file.lines = lines;
   file.rows.reserve(dataLines / n);
   for (qsizetype start = 2; start < lines.size(); start += n) {
     QStringList row = lines.mid(start, n);
@@ -158,6 +159,9 @@ DataFileReading readDataListLines(const QStringList &lines, TEncoding encoding,
 }
 
 QStringList fileBufferLines(const DataListFile &file) {
+  // A file that was read is its own lines: a million-row buffer is shared, not built again.
+  if (!file.lines.isEmpty())
+    return file.lines;
   QStringList lines{file.tag, file.title};
   qsizetype count = lines.size();
   for (const QStringList &row : file.rows)

@@ -39,6 +39,9 @@ struct DataListFile {
   QString title;           // line 2
   QList<QStringList> rows; // the table's data rows, layout.recordLines cells each
   TEncoding encoding = TEncoding::Ansi;
+  // The lines as a reader took them (tag, title, then the rows' cells); empty for a file put
+  // together in the program.
+  QStringList lines;
 };
 
 // The result of reading a file: the whole file is decoded and checked before anything is taken

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -49,6 +50,11 @@ void TCanvas::span(int y, int x0, int x1, TColor color, TPenMode mode) {
   uchar *row = img.scanLine(y);
   switch (img.format()) {
   case QImage::Format_BGR888:
+    if (mode == pmCopy && r == g && g == b) {
+      // A gray or white fill (clearing an overlay) is one run of equal bytes.
+      std::memset(row + 3 * x0, r, size_t(x1 - x0 + 1) * 3);
+      break;
+    }
     for (int x = x0; x <= x1; ++x) {
       uchar *p = row + 3 * x;
       p[0] = mix(b, p[0], mode);

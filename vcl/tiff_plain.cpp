@@ -184,7 +184,9 @@ bool readUncompressed(TIFF *tif, int fd, QImage &image, size_t rowBytes, RowFini
     return false;
   RowPlaces places(tif, rowsPerStrip, rowBytes, height);
   // At most IOV_MAX rows a call.
-  const int batch = int(std::clamp<size_t>((size_t(256) << 10) / rowBytes, 1, 1024));
+  // Rows kept as read go in calls of up to 16 MB; rows to be finished in a few hundred kilobytes.
+  const size_t batchBytes = finish == keepRows ? size_t(16) << 20 : size_t(256) << 10;
+  const int batch = int(std::clamp<size_t>(batchBytes / rowBytes, 1, 1024));
   std::vector<iovec> rows(static_cast<size_t>(batch));
   for (int y = 0; y < height;) {
     uint64_t start = 0, next = 0;
