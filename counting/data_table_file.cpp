@@ -100,8 +100,7 @@ bool DataTable::takeReading(const DataFileReading &reading, const QString &path)
   ui.StringGrid1->BeginUpdate();
   ui.StringGrid1->setRowCount(table.RowCount);
   for (int r = 0; r < table.rows.size(); ++r)
-    for (int c = 0; c < table.rows[r].size(); ++c)
-      ui.StringGrid1->setCells(c, r + 1, table.rows[r][c]);
+    ui.StringGrid1->setRowCells(r + 1, table.rows[r]);
   ui.StringGrid1->EndUpdate();
   ui.StringGrid1->setFixedRows(1);
   if (options_.readSelectsNewRow)

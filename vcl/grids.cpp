@@ -325,6 +325,22 @@ void TStringGrid::setCells(int col, int row, const QString &text) {
     model_->cellChanged(col, row);
 }
 
+void TStringGrid::setRowCells(int row, const QStringList &texts) {
+  if (row < 0 || row >= rowCount_)
+    return;
+  QStringList &r = cells_[size_t(row)];
+  if (r == texts)
+    return;
+  r = texts.size() > colCount_ ? texts.mid(0, colCount_) : texts;
+  ++changeCount_;
+  if (updateDepth_ > 0) {
+    cellsChangedInUpdate_ = true;
+    return;
+  }
+  for (int c = 0; c < colCount_; ++c)
+    model_->cellChanged(c, row);
+}
+
 void TStringGrid::BeginUpdate() {
   ++updateDepth_;
 }

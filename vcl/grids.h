@@ -27,6 +27,9 @@ public:
   int RowCount() const { return rowCount_; }
   // Shrinking drops the last rows with their texts; growing adds empty rows.
   void setRowCount(int n);
+  // Row `row` takes these texts as its cells (one for each column, the rest empty); the list is
+  // shared, not copied cell by cell (a table filled from a file of a million rows).
+  void setRowCells(int row, const QStringList &texts);
   // Between these, cells change without the view being told one by one: it is told once, at the
   // outermost EndUpdate (filling a table of a million rows).
   void BeginUpdate();

@@ -160,6 +160,22 @@ TEST_F(Grid, ManyRowsTakeTheDefaultHeightAndCellsChangedInOneUpdateAreShown) {
   EXPECT_EQ(grid->changeCount(), after);
   grid->setCells(1, 1, "other");
   EXPECT_GT(grid->changeCount(), after);
+
+  // A whole row at once: cells past the last column are left out, missing ones are empty.
+  grid->setCells(2, 7, "old");
+  grid->setRowCells(7, {"a", "b", "c", "beyond"});
+  grid->setRowCells(8, {"only"});
+  EXPECT_EQ(grid->Cells(2, 7), "c");
+  EXPECT_EQ(grid->Cells(3, 7), "");
+  EXPECT_EQ(grid->Cells(0, 8), "only");
+  EXPECT_EQ(grid->Cells(1, 8), "");
+  EXPECT_EQ(view->model()->data(view->model()->index(7, 1)).toString(), "b");
+  const unsigned long long rowsSet = grid->changeCount();
+  grid->setRowCells(8, {"only"});
+  EXPECT_EQ(grid->changeCount(), rowsSet) << "the same texts again are no change";
+  grid->setCells(1, 8, "typed");
+  EXPECT_EQ(grid->Cells(1, 8), "typed");
+  EXPECT_EQ(grid->Cells(0, 8), "only");
 }
 
 } // namespace
