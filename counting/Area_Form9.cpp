@@ -3,6 +3,7 @@
 #include "counting/data_table.h"
 #include "counting/hatch_glyphs.h"
 #include "counting/table_output.h"
+#include "frame/nudge_keys.h"
 #include "frame/web_links.h"
 #include "frame/web_pages.h"
 #include "frame/window_chrome.h"
@@ -164,26 +165,7 @@ void TForm9::BtnPantallaClick(TComponent *) {
 }
 
 void TForm9::FormKeyDown(TComponent *, int &Key, TShiftState) {
-  // Typed into an edit (a title, a cell) the letters are text, not nudges: a title never shifts
-  // the rectangle.
-  if (textEntryFocused())
-    return;
-  switch (Key) {
-  case 'D':
-    ImageCirculos->setTop(ImageCirculos->Top() + 1);
-    break;
-  case 'U':
-    ImageCirculos->setTop(ImageCirculos->Top() - 1);
-    break;
-  case 'Q':
-    ImageCirculos->setLeft(ImageCirculos->Left() - 1);
-    break;
-  case 'P':
-    ImageCirculos->setLeft(ImageCirculos->Left() + 1);
-    break;
-  default:
-    break;
-  }
+  nudgeOverlay(*this, *ImageCirculos, Key);
 }
 
 void TForm9::BtnPrintClick(TComponent *) {

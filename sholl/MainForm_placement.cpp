@@ -1,5 +1,6 @@
 // The Sholl window's show step and the placing of the circles: the drag with its red handle, the
 // nudge keys and what the pointer's movement does.
+#include "frame/nudge_keys.h"
 #include "frame/window_chrome.h"
 #include "sholl/MainForm.h"
 #include "sholl/circles.h"
@@ -23,11 +24,6 @@ void offerToShollWindows(TMsg &msg, bool &handled) {
       return;
     w->ApplicationMessageHook(msg, handled);
   }
-}
-
-bool isTextEntry(const TWinControl *control) {
-  return dynamic_cast<const TEdit *>(control) || dynamic_cast<const TMemo *>(control) ||
-         dynamic_cast<const TComboBox *>(control);
 }
 
 } // namespace
@@ -94,25 +90,7 @@ void TForm1::DragCircleOverlay(TControl *Overlay) {
 }
 
 void TForm1::FormKeyDown(TComponent *, int &Key, TShiftState) {
-  // Letters typed into an edit are text, not nudges: a title never shifts the circles.
-  if (isTextEntry(ActiveControl()))
-    return;
-  switch (Key) {
-  case 'D':
-    ImageCirculos->setTop(ImageCirculos->Top() + 1);
-    break;
-  case 'U':
-    ImageCirculos->setTop(ImageCirculos->Top() - 1);
-    break;
-  case 'Q':
-    ImageCirculos->setLeft(ImageCirculos->Left() - 1);
-    break;
-  case 'P':
-    ImageCirculos->setLeft(ImageCirculos->Left() + 1);
-    break;
-  default:
-    break;
-  }
+  nudgeOverlay(*this, *ImageCirculos, Key);
 }
 
 void TForm1::ImageCirculosMouseMove(TComponent *, TShiftState, int X, int Y) {
