@@ -4,7 +4,6 @@
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Transformaciones_Form3.h"
 #include <QImage>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 namespace {
@@ -13,17 +12,7 @@ QString largeBitmap() {
   static QTemporaryDir dir;
   static QString path;
   if (path.isEmpty()) {
-    QImage image(4000, 4000, QImage::Format_RGB888);
-    QRandomGenerator rng(11);
-    for (int y = 0; y < image.height(); ++y) {
-      uchar *row = image.scanLine(y);
-      for (int x = 0; x < image.width(); ++x) {
-        const int noise = int(rng.bounded(32));
-        row[3 * x] = uchar((x / 16 + noise) & 0xFF);
-        row[3 * x + 1] = uchar((y / 16 + noise) & 0xFF);
-        row[3 * x + 2] = uchar(((x + y) / 32) & 0xFF);
-      }
-    }
+    const QImage image = microscopeLikePicture(4000, 11);
     path = dir.filePath("large.bmp");
     image.save(path, "BMP");
   }

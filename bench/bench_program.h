@@ -7,9 +7,28 @@
 #include "vcl/forms.h"
 #include "vcl/os/seams.h"
 #include <QApplication>
+#include <QImage>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <memory>
+
+// A microscope-like 24-bit picture: smooth structure with noise, so that a file of it is not
+// trivially small.
+inline QImage microscopeLikePicture(int side, quint32 seed) {
+  QImage image(side, side, QImage::Format_RGB888);
+  QRandomGenerator rng(seed);
+  for (int y = 0; y < image.height(); ++y) {
+    uchar *row = image.scanLine(y);
+    for (int x = 0; x < image.width(); ++x) {
+      const int noise = int(rng.bounded(32));
+      row[3 * x] = uchar((x / 16 + noise) & 0xFF);
+      row[3 * x + 1] = uchar((y / 16 + noise) & 0xFF);
+      row[3 * x + 2] = uchar(((x + y) / 32) & 0xFF);
+    }
+  }
+  return image;
+}
 
 // Both file dialogs answer with one path; message boxes answer No at once.
 struct ScriptedSystem : FileDialogSeam, MessageBoxSeam {

@@ -14,18 +14,7 @@ QString largeTiff() {
   static QTemporaryDir dir;
   static QString path;
   if (path.isEmpty()) {
-    // A microscope-like picture: smooth structure with noise, so the file is not trivially small.
-    QImage image(4000, 4000, QImage::Format_RGB888);
-    QRandomGenerator rng(7);
-    for (int y = 0; y < image.height(); ++y) {
-      uchar *row = image.scanLine(y);
-      for (int x = 0; x < image.width(); ++x) {
-        const int noise = int(rng.bounded(32));
-        row[3 * x] = uchar((x / 16 + noise) & 0xFF);
-        row[3 * x + 1] = uchar((y / 16 + noise) & 0xFF);
-        row[3 * x + 2] = uchar(((x + y) / 32) & 0xFF);
-      }
-    }
+    const QImage image = microscopeLikePicture(4000, 7);
     path = dir.filePath("large.tif");
     image.save(path, "TIFF");
   }

@@ -1,5 +1,6 @@
 #include "vcl/tiff_plain.h"
 #include "vcl/image_buffers.h"
+#include "vcl/tiff_open.h"
 #include <QFile>
 #include <algorithm>
 #include <climits>
@@ -17,22 +18,6 @@
 #endif
 
 namespace {
-
-int keepError(TIFF *, void *user, const char *, const char *fmt, va_list ap) {
-  char text[512];
-  std::vsnprintf(text, sizeof text, fmt, ap);
-  *static_cast<QString *>(user) = QString::fromLocal8Bit(text);
-  return 1;
-}
-
-int ignoreWarning(TIFF *, void *, const char *, const char *, va_list) {
-  return 1;
-}
-
-struct TiffCloser {
-  void operator()(TIFF *tif) const { TIFFClose(tif); }
-};
-using TiffFile = std::unique_ptr<TIFF, TiffCloser>;
 
 struct FileCloser {
   explicit FileCloser(int fd) : fd(fd) {}
@@ -222,12 +207,8 @@ bool readDecoded(TIFF *tif, QImage &image, size_t rowBytes, RowFinish finish) {
 TiffReading readPlainTiff(const QString &path) {
   const QByteArray name = QFile::encodeName(path);
   QString error;
-  TIFFOpenOptions *options = TIFFOpenOptionsAlloc();
-  TIFFOpenOptionsSetErrorHandlerExtR(options, keepError, &error);
-  TIFFOpenOptionsSetWarningHandlerExtR(options, ignoreWarning, nullptr);
   // Not mapped: a mapped file would count the whole file among the program's memory.
-  TiffFile tif(TIFFOpenExt(name.constData(), "rm", options));
-  TIFFOpenOptionsFree(options);
+  TiffFile tif = openTiffFile(path, "rm", &error);
   TiffReading reading;
   if (!tif)
     return reading; // the other readers report it

@@ -1,9 +1,9 @@
 #include "vcl/tiff_reader.h"
 #include "vcl/image_buffers.h"
+#include "vcl/tiff_open.h"
 #include <QFile>
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -15,30 +15,9 @@ namespace {
 // libtiff reports through handlers; the last error of the current read is kept for the message.
 QString lastTiffError;
 
-int keepError(TIFF *, void *, const char *, const char *fmt, va_list ap) {
-  char text[512];
-  std::vsnprintf(text, sizeof text, fmt, ap);
-  lastTiffError = QString::fromLocal8Bit(text);
-  return 1;
-}
-
-int ignoreWarning(TIFF *, void *, const char *, const char *, va_list) {
-  return 1;
-}
-
-struct TiffCloser {
-  void operator()(TIFF *tif) const { TIFFClose(tif); }
-};
-using TiffFile = std::unique_ptr<TIFF, TiffCloser>;
-
 TiffFile openTiff(const QString &path) {
   lastTiffError.clear();
-  TIFFOpenOptions *options = TIFFOpenOptionsAlloc();
-  TIFFOpenOptionsSetErrorHandlerExtR(options, keepError, nullptr);
-  TIFFOpenOptionsSetWarningHandlerExtR(options, ignoreWarning, nullptr);
-  TiffFile tif(TIFFOpenExt(QFile::encodeName(path).constData(), "r", options));
-  TIFFOpenOptionsFree(options);
-  return tif;
+  return openTiffFile(path, "r", &lastTiffError);
 }
 
 TiffReading failed(const QString &fallback) {
