@@ -10,7 +10,7 @@
 namespace {
 
 QString absoluteOr(const QString &value, const QString &fallback) {
-  // The specifications ignore a relative folder in these variables.
+  // The base-directory rules ignore a relative folder in these variables.
   return QDir::isAbsolutePath(value) ? value : fallback;
 }
 

@@ -9,7 +9,7 @@ struct UserFolders {
   QString data;   // $XDG_DATA_HOME, by default ~/.local/share
 };
 
-// The user's folders as the desktop's specifications name them.
+// The user's folders as the desktop's base-directory rules name them.
 UserFolders currentUserFolders();
 
 // The marker whose presence asks for the registration at every start: "register" in the
