@@ -44,17 +44,18 @@ struct ScriptedSystem : FileDialogSeam, MessageBoxSeam {
   int show(const QString &, const QString &, int) override { return IDNO; }
 };
 
-// The program up to a simple counter launched from the welcome window and shown.
+// The program up to a tool launched from the welcome window and shown: the simple counter unless
+// another launch is given.
 class Program {
 public:
-  Program() {
+  explicit Program(void (*launch)() = [] { Form6->BitBtn4->Click(); }) {
     setFileDialogs(&system);
     setMessageBoxes(&system);
     app = std::make_unique<TApplication>();
     app->Initialize();
     app->Title = "Morvane";
     createStartupWindows();
-    Form6->BitBtn4->Click();
+    launch();
     counter = Form7;
     QCoreApplication::processEvents();
   }

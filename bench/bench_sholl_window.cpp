@@ -14,31 +14,11 @@
 namespace {
 
 // The program up to a Sholl window pair launched from the welcome window and shown.
-class ShollProgram {
-public:
-  ShollProgram() {
-    setFileDialogs(&system);
-    setMessageBoxes(&system);
-    app = std::make_unique<TApplication>();
-    app->Initialize();
-    app->Title = "Morvane";
-    createStartupWindows();
-    Form6->BitBtn1->Click();
-    sholl = Form1;
-    data = Form4;
-    QCoreApplication::processEvents();
-  }
-  ~ShollProgram() {
-    setMoveLoopObserver(nullptr);
-    app.reset();
-    QCoreApplication::processEvents();
-    setFileDialogs(nullptr);
-    setMessageBoxes(nullptr);
-  }
-  ScriptedSystem system;
-  std::unique_ptr<TApplication> app;
-  TForm1 *sholl = nullptr;
-  TForm4 *data = nullptr;
+struct ShollProgram : Program {
+  ShollProgram() : Program([] { Form6->BitBtn1->Click(); }), sholl(Form1), data(Form4) {}
+  ~ShollProgram() { setMoveLoopObserver(nullptr); }
+  TForm1 *sholl;
+  TForm4 *data;
 };
 
 void BM_CountedClickOnALongTable(benchmark::State &state) {
