@@ -1,6 +1,6 @@
 // Push buttons, bit buttons and speed buttons; radio buttons and check boxes.
+#include "vcl/buttons.h"
 #include "vcl/property_values.h"
-#include "vcl/stdctrls.h"
 #include <QCheckBox>
 #include <QIcon>
 #include <QPixmap>

@@ -1,5 +1,6 @@
 // Drawing on a bitmap's pixels directly: no antialiasing, and the classic coverage rules
 // (right and bottom edges of a shape excluded, a line's last point not drawn).
+#include "vcl/canvas.h"
 #include "vcl/graphics.h"
 #include <QPainter>
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "vcl/colors.h"
 #include "vcl/component.h"
 #include "vcl/font.h"
+#include "vcl/messages.h"
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -56,20 +57,6 @@ struct TMsg {
   TWinControl *hwnd = nullptr;
   QPoint pt;
 };
-
-// Virtual-key codes of the keys the windows look at; letters and digits are their capitals.
-constexpr int VK_BACK = 0x08;
-constexpr int VK_TAB = 0x09;
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_ESCAPE = 0x1B;
-constexpr int VK_SPACE = 0x20;
-constexpr int VK_LEFT = 0x25;
-constexpr int VK_UP = 0x26;
-constexpr int VK_RIGHT = 0x27;
-constexpr int VK_DOWN = 0x28;
-constexpr int VK_DELETE = 0x2E;
-// The virtual-key code of a Qt key, 0 for keys without one here.
-int virtualKeyOf(int qtKey);
 
 // Qt's mouse buttons and modifiers in the classic terms.
 TMouseButton mouseButtonOf(Qt::MouseButton button);
@@ -225,15 +212,6 @@ TControl *controlOfWidget(const QWidget *widget);
 // The windowed control that receives the mouse at a widget: the widget's own control when it is
 // windowed, else the nearest windowed control that holds it.
 TWinControl *windowedControlOf(const QWidget *widget);
-
-// The modal move loop: the control follows the pointer, keeping the offset at which it was grabbed,
-// until the left button is released; Esc puts it back where it started. Mouse and key input
-// reaches nothing else meanwhile. Returns false when Esc ended it.
-bool runMoveLoop(TControl &control);
-// Runs once a move loop listens to the pointer, before it waits (tests post the pointer's path).
-void setMoveLoopObserver(std::function<void(TControl &)> observer);
-// Releases the mouse capture that a control holds, so that a move loop gets the pointer.
-void ReleaseCapture();
 
 // Integer scaling with rounding half away from zero, as MulDiv.
 int MulDiv(int number, int numerator, int denominator);

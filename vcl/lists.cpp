@@ -1,6 +1,6 @@
 // List boxes and combo boxes.
+#include "vcl/lists.h"
 #include "vcl/property_values.h"
-#include "vcl/stdctrls.h"
 #include <QComboBox>
 #include <QListWidget>
 

@@ -1,6 +1,6 @@
 // Multi-line texts.
+#include "vcl/memo.h"
 #include "vcl/property_values.h"
-#include "vcl/stdctrls.h"
 #include <QPlainTextEdit>
 
 // ---- TMemo ----

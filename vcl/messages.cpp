@@ -1,4 +1,5 @@
 // Keys as virtual-key codes, the modal move loop and the mouse capture.
+#include "vcl/messages.h"
 #include "vcl/controls.h"
 #include <QApplication>
 #include <QEventLoop>
