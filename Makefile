@@ -1,21 +1,28 @@
 # Thin wrapper over CMake. `make run` and `make test` install what is missing first.
-# `make run` builds only the program; `make build` and `make test` build the tests and benchmarks too.
+# `make run` installs and builds only the program; `make build` and `make test` install what the
+# tests need too and build the tests and benchmarks. Each configures ./build with its options.
 BUILD ?= build
 SAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build program run test test-asan fuzz bench clean format check
+.PHONY: deps program-deps configure program-configure build program run test test-asan fuzz bench clean format check
 
 deps:
-	./scripts/install-deps.sh
+	./scripts/install-deps.sh test
+
+program-deps:
+	./scripts/install-deps.sh program
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_TESTS=ON -DMORVANE_BENCH=ON
+
+program-configure: program-deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-program: configure
+program: program-configure
 	cmake --build $(BUILD) -j $(JOBS) --target morvane
 
 run: program
