@@ -191,7 +191,7 @@ void TForm9::drawStoredRectangle(TColor penColor) {
 
 void TForm9::BorrarYRepintarClick(TComponent *) {
   BtnBorraImagenCirculos->Click();
-  drawStoredRectangle(areaRedrawPenColor(ColorDialog1->Color));
+  drawStoredRectangle(overlayPenColor(ColorDialog1->Color));
 }
 
 void TForm9::Edit6Click(TComponent *) {
@@ -201,7 +201,7 @@ void TForm9::Edit6Click(TComponent *) {
   Edit6->setColor(ColorDialog1->Color);
   ImageCirculos->Transparent = true;
   // Drawn over the old rectangle, without clearing the overlay.
-  drawStoredRectangle(areaRedrawPenColor(ColorDialog1->Color));
+  drawStoredRectangle(overlayPenColor(ColorDialog1->Color));
 }
 
 void TForm9::Edit6Change(TComponent *) {

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kAreaDecimals = 3;
-constexpr TColor kGreyForWhite = 0x808080;
 
 // One side: L × pixels ÷ P in extended precision, stored as a double.
 double calibratedSide(long double realLength, double pixels, int pixelLength) {
@@ -34,10 +33,6 @@ TBrushStyle redrawBrushStyle(AreaHatch hatch) {
     return bsVertical;
   }
   return bsClear;
-}
-
-TColor areaRedrawPenColor(TColor chosen) {
-  return chosen == clWhite ? kGreyForWhite : chosen;
 }
 
 QString rectangleAreaText(int x1, int y1, int x2, int y2, const QString &realLength,

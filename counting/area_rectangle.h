@@ -12,9 +12,6 @@ TBrushStyle drawingBrushStyle(AreaHatch hatch);
 // The brush style of the final rectangle's hatch in the redraws; the clear hatch has no fill.
 TBrushStyle redrawBrushStyle(AreaHatch hatch);
 
-// The pen colour of the redraws: pure white, the overlay's transparent colour, draws in grey.
-TColor areaRedrawPenColor(TColor chosen);
-
 // The calibrated area of the rectangle with the corners (x1, y1) and (x2, y2) in overlay pixels:
 // w = L × |x2 - x1| ÷ P and h = L × |y2 - y1| ÷ P, each kept as a double, their product written by
 // FloatToStr and cut three characters after the decimal separator. L is the real length, a

@@ -4,7 +4,6 @@
 namespace {
 
 constexpr int kHalfSpacing = CircleSpacing / 2;
-constexpr TColor kGreyForWhite = 0x808080;
 
 // The grid's loop: k from N down by 2 while above 0, the body running at least once (N = 0 too).
 template <class F> void forEachStep(int n, F f) {
@@ -35,33 +34,20 @@ GridLinePositions gridLinePositions(int n, int width, int height) {
   return lines;
 }
 
-TColor gridPenColor(TColor chosen) {
-  return chosen == clWhite ? kGreyForWhite : chosen;
-}
-
 void drawGrid(TCanvas &canvas, int width, int height, const GridStyle &style) {
-  const int cx = width / 2, cy = height / 2;
-  const bool centreLines = style.number % 2 == 0;
+  const int cy = height / 2;
   canvas.Pen.Width = style.penWidth;
   canvas.Pen.Mode = pmCopy;
   canvas.Brush.Color = clWhite;
-  canvas.Pen.Color = gridPenColor(style.color);
-  forEachStep(style.number, [&](int k) {
-    const int d = kHalfSpacing * k;
-    canvas.MoveTo(0, cy - d);
-    canvas.LineTo(width, cy - d);
-    canvas.MoveTo(0, cy + d);
-    canvas.LineTo(width, cy + d);
-    canvas.MoveTo(cx - d, 0);
-    canvas.LineTo(cx - d, height);
-    canvas.MoveTo(cx + d, 0);
-    canvas.LineTo(cx + d, height);
-    if (centreLines) {
-      // The centre cross: its horizontal line starts at the left edge and runs past the right one.
-      canvas.MoveTo(0, cy);
-      canvas.LineTo(width + cx, cy);
-      canvas.MoveTo(cx, 0);
-      canvas.LineTo(cx, height);
-    }
-  });
+  canvas.Pen.Color = overlayPenColor(style.color);
+  const GridLinePositions lines = gridLinePositions(style.number, width, height);
+  for (int y : lines.ys) {
+    canvas.MoveTo(0, y);
+    // The centre line starts at the left edge and runs past the right one.
+    canvas.LineTo(y == cy ? width + width / 2 : width, y);
+  }
+  for (int x : lines.xs) {
+    canvas.MoveTo(x, 0);
+    canvas.LineTo(x, height);
+  }
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The grid counter's square grid of lines over its overlay: where the lines lie for a grid number
-// N, the pen colour they take, and the drawing itself.
+// N, and the drawing itself.
+#include "counting/circle_spacing.h"
 #include "vcl/colors.h"
 #include <QList>
 
 class TCanvas;
 
 // Lines lie CircleSpacing pixels apart.
-constexpr int CircleSpacing = 40;
 // The grid number runs from 0 to 20.
 constexpr int kGridNumberMax = 20;
 
@@ -20,9 +20,6 @@ struct GridLinePositions {
   QList<int> ys;
 };
 GridLinePositions gridLinePositions(int n, int width, int height);
-
-// Pure white would vanish on the overlay (white is its transparent colour): it draws in grey.
-TColor gridPenColor(TColor chosen);
 
 struct GridStyle {
   int number = 0;   // N

@@ -159,7 +159,7 @@ void TForm5::Edit6Click(TComponent *) {
   canvas.Pen.Color = chosen;
   Edit6->setColor(chosen);
   // A stored line drawn again in white would vanish on the transparent layer.
-  canvas.Pen.Color = storedLineColor(chosen);
+  canvas.Pen.Color = overlayPenColor(chosen);
   LabelOri->Font().setColor(chosen);
   LabelEnd->Font().setColor(chosen);
   if (!Edit11->Text().isEmpty()) {

@@ -42,10 +42,6 @@ LineEnd calibrationLineEnd(int x, int y, const ImageArea &area) {
   return result;
 }
 
-TColor storedLineColor(TColor chosen) {
-  return chosen == clWhite ? clGray : chosen;
-}
-
 CalibrationOkOutcome calibrationOkOutcome(bool originSet, bool endSet, const QString &realLength,
                                           const QString &unit) {
   if (!originSet || !endSet)

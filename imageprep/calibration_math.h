@@ -47,11 +47,6 @@ struct LineEnd {
 // The label starts at left x - 10, top areaTop + y; the rules above move one of the two.
 LineEnd calibrationLineEnd(int x, int y, const ImageArea &area);
 
-// The colour a stored line is drawn in when it is drawn again: white would vanish on the
-// transparent drawing layer, so it becomes grey ($808080). Every other colour stays. Lines that
-// follow the mouse take the chosen colour as it is.
-TColor storedLineColor(TColor chosen);
-
 // What OK does with the window's state.
 enum class CalibrationOkOutcome {
   NotReady,           // no complete line: nothing happens, no message

@@ -7,7 +7,7 @@ namespace {
 
 void setCirclePen(TCanvas &canvas, const CircleDesign &design) {
   canvas.Pen.Width = design.penWidth;
-  canvas.Pen.Color = circlePenColour(design.colour);
+  canvas.Pen.Color = overlayPenColor(design.colour);
   canvas.Pen.Mode = pmCopy;
   canvas.Brush.Color = clWhite;
   canvas.Brush.Style = bsSolid;

@@ -1,10 +1,8 @@
 #pragma once
 // The calibrated radius of each Sholl circle, shown under the data table.
+#include "counting/circle_spacing.h"
 #include <QString>
 #include <QStringList>
-
-// The fixed step in pixels from one circle to the next.
-constexpr int CircleSpacing = 40;
 
 struct CircleRadiusRow {
   QStringList radii; // circles 1 to 7 (Edit31 to Edit37)

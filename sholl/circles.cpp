@@ -3,12 +3,8 @@
 #include "vcl/sysutils.h"
 
 QRect circleBox(int cx, int cy, int k) {
-  const int r = kCircleSpacing * k;
+  const int r = CircleSpacing * k;
   return QRect(QPoint(cx - r, cy - r), QPoint(cx + r, cy + r));
-}
-
-TColor circlePenColour(TColor chosen) {
-  return (chosen & 0xFFFFFF) == clWhite ? TColor(0x808080) : chosen;
 }
 
 std::optional<int> circleCountFromText(const QString &text) {
@@ -22,7 +18,7 @@ QStringList calibratedRadiusTexts(const QString &realLength, const QString &pixe
   const long double length = StrToFloat(realLength);
   const long double pixels = StrToFloat(pixelLength);
   // The product first, then the quotient, kept as a double: the radius of circle 1.
-  const double step = double(length * kCircleSpacing / pixels);
+  const double step = double(length * CircleSpacing / pixels);
   QStringList texts;
   // Each radius is a multiple of the step itself, so the third of 13.33... reads 40, not 39.99.
   for (int k = 1; k <= kCalibratedCircles; ++k)
@@ -31,7 +27,7 @@ QStringList calibratedRadiusTexts(const QString &realLength, const QString &pixe
 }
 
 QPoint radiusTextPosition(int cx, int cy, int k) {
-  return {cx + kCircleSpacing * k + 2, cy};
+  return {cx + CircleSpacing * k + 2, cy};
 }
 
 QPoint unitTextPosition(int cx, int cy) {

@@ -2,6 +2,7 @@
 // The geometry of the Sholl circles and of their placement: radii, the calibrated radius texts, the
 // circle count the edit accepts, and where a dragged overlay lands. Values in, values out; the
 // Sholl window draws and moves its controls with what these return.
+#include "counting/circle_spacing.h"
 #include "vcl/colors.h"
 #include <QPoint>
 #include <QRect>
@@ -10,8 +11,6 @@
 #include <QStringList>
 #include <optional>
 
-// The step between neighbouring circles, in overlay pixels, whatever the window's scale.
-constexpr int kCircleSpacing = 40;
 // Circles drawn for a count of 1 to 9; the arrows offer 1 to 7.
 constexpr int kMostCircles = 9;
 // The calibrated pattern always shows seven circles with their radii.
@@ -25,9 +24,6 @@ constexpr int kDragHandleSize = 30;
 // Circle k around the centre (cx, cy): the box (cx - 40k, cy - 40k) to (cx + 40k, cy + 40k), whose
 // inscribed ellipse is the circle.
 QRect circleBox(int cx, int cy, int k);
-
-// The colour the circles are drawn in: white, the overlay's transparent colour, becomes grey.
-TColor circlePenColour(TColor chosen);
 
 // The number of circles the count edit holds for a typed text: a whole number from 1 to 9 is taken;
 // any other text keeps the last valid number (nothing when the text is the one in use).

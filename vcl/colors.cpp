@@ -49,3 +49,8 @@ bool colorFromText(const QString &text, TColor &color) {
     color = TColor(v & 0xFFFFFF);
   return ok;
 }
+
+TColor overlayPenColor(TColor chosen) {
+  // The overlay compares the red, green and blue bytes only.
+  return (chosen & 0xFFFFFF) == clWhite ? clGray : chosen;
+}

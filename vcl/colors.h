@@ -33,3 +33,6 @@ QColor toQColor(TColor color);
 TColor fromQColor(const QColor &color);
 // "clRed", "$00FF0000" or a decimal number; false when the text names no colour.
 bool colorFromText(const QString &text, TColor &color);
+// The colour a pen draws in on an overlay: pure white is the overlay's transparent colour, so it
+// draws in grey, and every other colour as chosen.
+TColor overlayPenColor(TColor chosen);

@@ -59,8 +59,6 @@ TEST(AreaRectangle, EachHatchRedrawsAsDrawnButTheClearOneFillsWhiteWhileDragged)
     EXPECT_EQ(drawingBrushStyle(c.hatch), c.drawing) << int(c.hatch);
     EXPECT_EQ(redrawBrushStyle(c.hatch), c.redraw) << int(c.hatch);
   }
-  EXPECT_EQ(areaRedrawPenColor(clWhite), TColor(0x808080));
-  EXPECT_EQ(areaRedrawPenColor(clBlue), clBlue);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The grid's line positions and colour, as tables.
+// The grid's line positions, as tables.
 #include "counting/grid_lines.h"
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -49,12 +49,6 @@ TEST(GridLines, TwentyGivesAllVerticalButOnlyThirteenHorizontalLinesOnTheOverlay
   EXPECT_EQ(ys.size(), 13);
   EXPECT_EQ(ys.front(), 25);
   EXPECT_EQ(ys.back(), 505);
-}
-
-TEST(GridLines, PureWhiteDrawsGreyAndEveryOtherColourAsChosen) {
-  EXPECT_EQ(gridPenColor(clWhite), TColor(0x808080));
-  EXPECT_EQ(gridPenColor(clRed), clRed);
-  EXPECT_EQ(gridPenColor(TColor(0xFEFFFF)), TColor(0xFEFFFF));
 }
 
 } // namespace

@@ -94,14 +94,6 @@ TEST(CalibrationLineEnd, OriginLabelSitsRightOfThePress) {
   EXPECT_EQ(originLabelPosition(0, 0, 123), QPoint(10, 123));
 }
 
-TEST(CalibrationColors, OnlyPureWhiteTurnsGreyWhenRedrawn) {
-  EXPECT_EQ(storedLineColor(clWhite), 0x808080);
-  EXPECT_EQ(storedLineColor(clBlack), clBlack);
-  EXPECT_EQ(storedLineColor(clRed), clRed);
-  EXPECT_EQ(storedLineColor(0xFEFFFF), 0xFEFFFF);
-  EXPECT_EQ(storedLineColor(clGray), clGray);
-}
-
 TEST(CalibrationOk, ChecksInOrderAndTheirMessages) {
   using O = CalibrationOkOutcome;
   struct Case {

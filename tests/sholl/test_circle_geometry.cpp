@@ -59,9 +59,6 @@ TEST(ShollCircles, CircleCountTakesOneToNine) {
 TEST(ShollCircles, CirclesAreFortyPixelsApartAroundTheCentre) {
   EXPECT_EQ(circleBox(426, 265, 1), QRect(QPoint(386, 225), QPoint(466, 305)));
   EXPECT_EQ(circleBox(426, 265, 9), QRect(QPoint(66, -95), QPoint(786, 625)));
-  EXPECT_EQ(circlePenColour(clWhite), TColor(0x808080));
-  EXPECT_EQ(circlePenColour(clBlack), clBlack);
-  EXPECT_EQ(circlePenColour(clRed), clRed);
 }
 
 TEST(ShollCircles, CalibratedRadiusTexts) {

@@ -235,4 +235,16 @@ TEST(CanvasMarks, AHugeMarkIsClippedToTheBitmapWithoutRunningAway) {
   EXPECT_EQ(drawnBox(ell), QRect(0, 0, 50, 40));
 }
 
+// Pure white is an overlay's transparent colour: a pen drawing in it on an overlay draws grey.
+TEST(OverlayPen, OnlyPureWhiteDrawsGrey) {
+  const struct {
+    TColor chosen, drawn;
+  } cases[] = {
+      {clWhite, clGray}, {TColor(0x01FFFFFF), clGray},         {clBlack, clBlack}, {clRed, clRed},
+      {clBlue, clBlue},  {TColor(0xFEFFFF), TColor(0xFEFFFF)}, {clGray, clGray},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(overlayPenColor(c.chosen), c.drawn) << std::hex << c.chosen;
+}
+
 } // namespace
