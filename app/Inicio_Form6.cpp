@@ -235,7 +235,7 @@ void TForm6::RegistroClick(TComponent *) {
     Application->ShowException(e);
     return;
   }
-  Application->MessageBox(kRegisteredMessage, "Morvane", MB_OK);
+  Application->MessageBox(kRegisteredMessage, Application->Title, MB_OK);
 }
 
 void TForm6::BtnEscaladoClick(TComponent *) {

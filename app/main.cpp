@@ -19,7 +19,6 @@ int main(int argc, char **argv) {
   loadFormatSettingsFromLocale();
   // Microscope images are large: a 10000 x 10000 RGB picture must open.
   QImageReader::setAllocationLimit(0);
-  QApplication::setApplicationName("Morvane");
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/morvane.png")));
   int exitCode;
   {

@@ -3,6 +3,7 @@
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Calibration_Form5.h"
 #include "imageprep/Transformaciones_Form3.h"
+#include <QCoreApplication>
 
 void createStartupWindows() {
   Application->CreateForm(Form6);
@@ -16,6 +17,7 @@ int runMorvane() {
     Application->Initialize();
     Application->MainFormOnTaskBar = true;
     Application->Title = "Morvane";
+    QCoreApplication::setApplicationName(Application->Title);
     createStartupWindows();
     Application->Run();
   } catch (const std::exception &e) {

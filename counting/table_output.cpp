@@ -76,7 +76,8 @@ void ExportToExcel(const TStringGrid &grid) {
     writeWorkbook(tableTexts(grid), path, FormatSettings.DecimalSeparator);
   }
   if (!spreadsheetSeam().open(path)) {
-    Application->MessageBox("Probablye Microsoft Excel is not installed", "Morvane", MB_OK | MB_ICONERROR);
+    Application->MessageBox("Probablye Microsoft Excel is not installed", Application->Title,
+                            MB_OK | MB_ICONERROR);
     return;
   }
   // The spreadsheet program reads the workbook after this returns, and the user may save it there.

@@ -8,7 +8,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Morvane");
 const QString kDiscardQuestion = QStringLiteral("This will delete data. Do you want to save?");
 
 } // namespace
@@ -118,17 +117,17 @@ void TForm4::fillTable(const DataFileReading &reading, bool handedOver) {
 
 bool TForm4::showRefusal(const DataFileReading &reading, const QString &path) {
   if (reading.outcome == DataFileReading::Outcome::RefusedTag)
-    Application->MessageBox(reading.message, kTitle, MB_OK);
+    Application->MessageBox(reading.message, Application->Title, MB_OK);
   else
     Application->MessageBox(QStringLiteral("Cannot read data file \"%1\". %2").arg(path, reading.message),
-                            kTitle, MB_OK | MB_ICONERROR);
+                            Application->Title, MB_OK | MB_ICONERROR);
   return false;
 }
 
 bool TForm4::saveBeforeDiscarding() {
   if (saved())
     return true;
-  switch (Application->MessageBox(kDiscardQuestion, kTitle, MB_YESNOCANCEL)) {
+  switch (Application->MessageBox(kDiscardQuestion, Application->Title, MB_YESNOCANCEL)) {
   case IDYES:
     BtnSalvarLista->Click();
     // A save that did not happen (dialog cancelled) stops the operation as Cancel would.

@@ -158,7 +158,7 @@ void TForm1::bindEvents() {
 }
 
 int TForm1::ask(const QString &text, int flags) {
-  return Application->MessageBox(text, "Morvane", flags);
+  return Application->MessageBox(text, Application->Title, flags);
 }
 
 void TForm1::FormCreate(TComponent *) {
