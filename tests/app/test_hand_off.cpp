@@ -12,22 +12,8 @@
 #include "support/app_fixture.h"
 #include "vcl/grids.h"
 #include "vcl/sysutils.h"
-#include <QFile>
 
 namespace {
-
-QByteArray bytesOf(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString fileWith(const QString &name, const QByteArray &bytes) {
-  const QString path = tempPath(name);
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  file.write(bytes);
-  return path;
-}
 
 class HandOff : public AppFixture {
 protected:

@@ -17,15 +17,7 @@
 namespace {
 
 QString textOf(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(path.section('/', 0, -2));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  file.write(bytes);
+  return QString::fromUtf8(bytesOf(path));
 }
 
 class Registration : public AppFixture {

@@ -121,12 +121,7 @@ TEST_F(WebLinks, AProcessRunsWhenItsWholeNameMatchesInAnyCase) {
 
 TEST(ProcessList, NamesComeFromTheExecutableThenTheCommandLineThenTheShortName) {
   QTemporaryDir proc;
-  auto put = [&](const QString &file, const QByteArray &bytes) {
-    QDir().mkpath(proc.filePath(file.section('/', 0, 0)));
-    QFile f(proc.filePath(file));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  };
+  auto put = [&](const QString &file, const QByteArray &bytes) { writeFile(proc.filePath(file), bytes); };
   put("101/cmdline", QByteArray("/usr/lib/firefox/FireFox.EXE\0-new-tab\0", 39));
   put("101/comm", "FireFox.EXE\n");
   put("202/cmdline", "");

@@ -10,7 +10,6 @@
 #include "support/app_fixture.h"
 #include "vcl/sysutils.h"
 #include <QCoreApplication>
-#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -174,11 +173,7 @@ TEST_F(WelcomeWithArgument, AMissingFileGivesOneErrorNoFittingAndTheCoverAtItsDe
 }
 
 TEST_F(WelcomeWithArgument, AReadableFileFillsTheHandOffList) {
-  QString path = tempPath("handed.mvq");
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("COUNTER\r\nSlide A\r\nData 1\r\n12\r\nimg01.tif\r\n");
-  f.close();
+  QString path = fileWith("handed.mvq", "COUNTER\r\nSlide A\r\nData 1\r\n12\r\nimg01.tif\r\n");
   setCommandLine({"morvane", path});
   startProgram();
   EXPECT_EQ(Form6->Edit1->Text(), path);

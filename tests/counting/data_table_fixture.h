@@ -6,27 +6,10 @@
 #include "counting/SimpleCounter_Form7.h"
 #include "simple_counter_fixture.h"
 #include <QDir>
-#include <QFile>
 #include <QImage>
 
 class DataTableWindow : public SimpleCounter {
 protected:
-  static QByteArray bytesOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  static QByteArray fixture(const QString &name) {
-    return bytesOf(QStringLiteral(MORVANE_TEST_DATA "/") + name);
-  }
-  // A file in the temporary folder with these bytes; its path.
-  static QString fileWith(const QString &name, const QByteArray &bytes) {
-    const QString path = tempPath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(bytes);
-    return path;
-  }
-
   // Opens a one-colour picture of that name as the image to count on.
   void openPicture(const QString &name) { openImage(picture(name)); }
   // Counts `clicks` objects into the current data set.

@@ -13,7 +13,6 @@
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
 #include <QAbstractButton>
-#include <QFile>
 
 class GridAreaWindows : public AppFixture {
 protected:
@@ -64,9 +63,5 @@ protected:
       for (int x = r.left(); x <= r.right(); ++x)
         n += pixel(overlay, x, y) != 0xFFFFFF;
     return n;
-  }
-  static QByteArray bytesOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 };

@@ -18,13 +18,6 @@ protected:
     a = openArea();
     ASSERT_NE(a, nullptr);
   }
-  QString fileWith(const QString &name, const QByteArray &bytes) {
-    const QString path = tempPath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    return path;
-  }
   TForm9 *a = nullptr;
 };
 

@@ -1,8 +1,8 @@
 // The shared data table and workspace with each tool's options, on a small form: what sets the
 // simple counter, the grid counter and the area tool apart.
 #include "counting_form.h"
+#include "support/files.h"
 #include "vcl/graphics.h"
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -79,10 +79,7 @@ TEST_P(ToolHelpers, ReadingAFileRepaintsAndSelectsAsTheToolDoes) {
   const ToolCase &t = GetParam();
   QTemporaryDir dir;
   const QString path = dir.filePath("slide.mvq");
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray(t.tag) + "\r\nSlide\r\nData 1\r\n5\r\na.tif\r\nData 2\r\n7\r\nb.tif\r\n");
-  file.close();
+  writeFile(path, QByteArray(t.tag) + "\r\nSlide\r\nData 1\r\n5\r\na.tif\r\nData 2\r\n7\r\nb.tif\r\n");
   ui().StringGrid1->setRow(1);
   ASSERT_TRUE(table->readDataFile(path));
   EXPECT_EQ(*clears, t.clearsOnRead);

@@ -1,15 +1,9 @@
 // The data file: golden bytes, line ends, encodings, tag refusals and broken files.
 #include "counting/datafile.h"
-#include <QFile>
+#include "support/files.h"
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray fixture(const char *name) {
-  QFile file(QStringLiteral(MORVANE_TEST_DATA "/") + QString::fromUtf8(name));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-  return file.readAll();
-}
 
 QByteArray bytes(const char *text) {
   return QByteArray(text);

@@ -62,11 +62,7 @@ TEST_F(SimpleCounter, AnUnreadableImageIsReportedAndLeavesThePreviousOne) {
   openImage(good);
   clickAt(100, 50);
 
-  const QString damaged = tempPath("bad/damaged.tif");
-  QFile file(damaged);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("II*\0 this is not a picture", 26);
-  file.close();
+  const QString damaged = fileWith("bad/damaged.tif", QByteArray("II*\0 this is not a picture", 26));
   const QString unknownKind = picture("bad/notes.png");
   QFile::rename(unknownKind, tempPath("bad/notes.txt"));
 

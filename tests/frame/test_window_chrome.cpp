@@ -2,13 +2,13 @@
 // control positions read from "ctrl_pos.ini".
 #include "frame/window_chrome.h"
 #include "support/fakes.h"
+#include "support/files.h"
 #include "vcl/dfm.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,9 +116,7 @@ protected:
   }
   QString writeIni(const QByteArray &text) {
     const QString path = dir.filePath("ctrl_pos.ini");
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
+    writeFile(path, text);
     return path;
   }
   void placementMode(bool on, bool dataWindowUp = false) {

@@ -373,12 +373,7 @@ TEST_F(CalibrationWindow, APictureThatCannotBeReadIsReportedAndThePreviousOneSta
   ASSERT_EQ(Form5->Image3->Picture().Width(), 300);
 
   // A text file renamed .tif, a TIFF cut off after its header, an unknown extension.
-  const QString text = tempPath("notes.tif");
-  {
-    QFile f(text);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("These are my notes, not a picture.\n");
-  }
+  const QString text = fileWith("notes.tif", "These are my notes, not a picture.\n");
   const QString cut = tempPath("cut.tif");
   {
     QFile whole(writePicture("whole.tif", {300, 200}, Qt::green));

@@ -5,7 +5,6 @@
 #include "support/app_fixture.h"
 #include "vcl/dfm.h"
 #include "vcl/stdctrls.h"
-#include <QFile>
 
 class ShollData : public AppFixture {
 protected:
@@ -81,20 +80,6 @@ end)"));
     return all;
   }
 
-  static QByteArray bytesOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  static QByteArray fixture(const QString &name) {
-    return bytesOf(QStringLiteral(MORVANE_TEST_DATA "/") + name);
-  }
-  static QString fileWith(const QString &name, const QByteArray &bytes) {
-    const QString path = tempPath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(bytes);
-    return path;
-  }
   void saveAs(const QString &path) {
     fake->dialogs.saveAnswers.push_back(path);
     user([&] { f->BtnSalvarLista->Click(); });

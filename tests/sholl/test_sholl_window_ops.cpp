@@ -69,11 +69,7 @@ TEST_F(ShollWindowOps, OpeningAnImageOverMarksAsksFirst) {
 }
 
 TEST_F(ShollWindowOps, AnUnreadableFileChangesNothing) {
-  const QString path = tempPath("broken.tif");
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("not a picture");
-  file.close();
+  const QString path = fileWith("broken.tif", "not a picture");
   f->BtnFix->Click();
   openImage(path);
   EXPECT_EQ(fake->messages.shown.size(), 1u);

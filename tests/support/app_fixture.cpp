@@ -11,9 +11,7 @@
 #include "sholl/MainForm.h"
 #include "vcl/sysutils.h"
 #include <QCoreApplication>
-#include <QDir>
 #include <QImageReader>
-#include <QTemporaryDir>
 
 static void resetGlobals() {
   Form1 = nullptr;
@@ -54,9 +52,4 @@ void AppFixture::TearDown() {
 
 void AppFixture::processEvents() {
   QCoreApplication::processEvents();
-}
-
-QString tempPath(const QString &name) {
-  static QTemporaryDir dir;
-  return QDir(dir.path()).filePath(name);
 }

@@ -3,6 +3,7 @@
 // start-up windows (welcome, calibration, brightness and contrast, transform). Tool windows
 // are created by the test, usually by clicking the welcome window's launchers.
 #include "support/fakes.h"
+#include "support/files.h"
 #include "vcl/forms.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,6 +20,3 @@ protected:
   std::unique_ptr<FakeSystem> fake;
   std::unique_ptr<TApplication> app;
 };
-
-// A path in a temporary folder that lives as long as the test program.
-QString tempPath(const QString &name);

@@ -1,8 +1,8 @@
 // Ini files read into memory: sections, keys, integer values and their fallbacks.
+#include "support/files.h"
 #include "vcl/exception.h"
 #include "vcl/inifiles.h"
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -68,11 +68,7 @@ TEST(TMemIniFile, ReadsAFileAndTreatsAMissingOneAsEmpty) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("ctrl_pos.ini");
-  {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("\xEF\xBB\xBF[PanelClose]\nLeft=-20\n");
-  }
+  writeFile(path, "\xEF\xBB\xBF[PanelClose]\nLeft=-20\n");
   EXPECT_EQ(TMemIniFile(path).ReadInteger("PanelClose", "Left", 0), -20);
   EXPECT_TRUE(TMemIniFile(dir.filePath("missing.ini")).sections().isEmpty());
   EXPECT_TRUE(TMemIniFile(dir.path()).sections().isEmpty()); // a folder is no ini file

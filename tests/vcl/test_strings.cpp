@@ -1,26 +1,15 @@
 // String lists: the Windows-1252 codec, line ends, byte-order marks, list operations and safe saving.
+#include "support/files.h"
 #include "vcl/ansi.h"
 #include "vcl/exception.h"
 #include "vcl/strings.h"
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray readFile(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 QByteArray bytesOf(std::initializer_list<int> values) {
   QByteArray bytes;
@@ -204,7 +193,7 @@ TEST_F(TStringsFile, ResaveKeepsTheEncodingOfTheLoadedFile) {
   list.LoadFromFile(path("in.txt"));
   list.Add("b");
   list.SaveToFile(path("in.txt"));
-  EXPECT_EQ(readFile(path("in.txt")).toHex(),
+  EXPECT_EQ(bytesOf(path("in.txt")).toHex(),
             bytesOf({0xFE, 0xFF, 0, 'a', 0, '\r', 0, '\n', 0, 'b', 0, '\r', 0, '\n'}).toHex());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"in.txt"}));
 }
@@ -242,7 +231,7 @@ TEST_F(TStringsFile, SaveFailuresRaiseAndLeaveWhatWasThere) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("target"));
   writeFile(path("target/inside.txt"), "inside");
   EXPECT_THROW(list.SaveToFile(path("target")), EFOpenError);
-  EXPECT_EQ(readFile(path("target/inside.txt")), "inside");
+  EXPECT_EQ(bytesOf(path("target/inside.txt")), "inside");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
@@ -270,6 +259,6 @@ TEST_F(TStringsFile, WriteFailingPartWayKeepsThePreviousFile) {
   std::signal(SIGXFSZ, savedSignal);
 
   EXPECT_TRUE(message.startsWith("Cannot write file \"" + target + "\". ")) << message.toStdString();
-  EXPECT_EQ(readFile(target), "previous\r\n");
+  EXPECT_EQ(bytesOf(target), "previous\r\n");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"data.txt"}));
 }
