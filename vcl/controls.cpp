@@ -171,6 +171,11 @@ void TControl::setName(const QString &name) {
     widget()->setAccessibleName(name);
 }
 
+void TControl::setAccessibleName(const QString &name) {
+  if (widget())
+    widget()->setAccessibleName(name);
+}
+
 void TControl::setParent(TWinControl *parent) {
   if (parent_ == parent)
     return;

@@ -89,6 +89,9 @@ public:
   QWidget *widget() const;
   // The widget carries the component's name, so inspection and accessibility tools find it.
   void setName(const QString &name) override;
+  // What a screen reader says for a control that shows only a picture (buttons are otherwise
+  // announced by their caption, other controls by their name).
+  void setAccessibleName(const QString &name);
   TWinControl *Parent() const { return parent_; }
   virtual void setParent(TWinControl *parent);
 
