@@ -157,6 +157,12 @@ TControl::~TControl() {
   }
 }
 
+void TControl::Destroying() {
+  TComponent::Destroying();
+  if (QWidget *w = widget())
+    w->blockSignals(true);
+}
+
 QWidget *TControl::widget() const {
   return widget_->widget.data();
 }

@@ -161,6 +161,9 @@ public:
   TNotifyEvent OnMouseLeave;
 
   bool setProperty(const QString &name, const DfmValue &value) override;
+  // Also silences the widget: the signals that run the control's handlers (a click, an edit's
+  // exit when hiding the window takes its focus) are no longer delivered.
+  void Destroying() override;
 
   // Event-filter entry points, also used by tests to press on a control at a point.
   void mouseDown(TMouseButton button, TShiftState shift, int x, int y);
