@@ -219,13 +219,28 @@ QRect TControl::bounds() const {
   return w ? w->geometry() : QRect();
 }
 
+// Qt passes the focus of a widget that hides or is disabled on to the next one in the chain, often
+// an edit whose text the next key would replace: the window itself takes it instead.
+static void giveFocusToWindow(QWidget *leaving) {
+  if (!leaving || leaving->isWindow())
+    return;
+  QWidget *window = leaving->window();
+  QWidget *focus = window->focusWidget();
+  if (focus && (focus == leaving || leaving->isAncestorOf(focus)))
+    window->setFocus(Qt::OtherFocusReason);
+}
+
 void TControl::setVisible(bool visible) {
+  if (!visible)
+    giveFocusToWindow(widget());
   visible_ = visible;
   if (widget())
     widget()->setVisible(visible);
 }
 
 void TControl::setEnabled(bool enabled) {
+  if (!enabled)
+    giveFocusToWindow(widget());
   enabled_ = enabled;
   if (widget())
     widget()->setEnabled(enabled);
