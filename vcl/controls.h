@@ -6,7 +6,9 @@
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class QMouseEvent;
 class QWidget;
 class TWinControl;
 class TPopupMenu;
@@ -179,6 +181,9 @@ protected:
 
 private:
   friend class MouseFilter;
+  friend void moveBeforePress(QWidget *widget, const QMouseEvent &press);
+  // Where the last mouse move over the control was; none before the first or after the pointer left.
+  std::optional<QPoint> lastPointer_;
   // Qt may free the widget first (with its parent's), so the control holds it weakly.
   struct WidgetRef;
   std::unique_ptr<WidgetRef> widget_;
@@ -231,6 +236,11 @@ TControl *controlOfWidget(const QWidget *widget);
 // The windowed control that receives the mouse at a widget: the widget's own control when it is
 // windowed, else the nearest windowed control that holds it.
 TWinControl *windowedControlOf(const QWidget *widget);
+
+// Before a press is handled: when the last mouse move the control at the widget saw was elsewhere,
+// it first receives a move to the press's point, as Windows sends one to a window that comes up
+// under a resting pointer (X11 sends none), so that no handler takes a press for one at an old place.
+void moveBeforePress(QWidget *widget, const QMouseEvent &press);
 
 // The modal move loop: the control follows the pointer, keeping the offset at which it was grabbed,
 // until the left button is released; Esc puts it back where it started. Mouse and key input

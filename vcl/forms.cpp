@@ -362,9 +362,13 @@ class MessageFilter : public QObject {
 public:
   explicit MessageFilter(TApplication *app) : app_(app) {}
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || !app_->OnMessage)
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
       return false;
     auto *me = static_cast<QMouseEvent *>(event);
+    // The control under the press learns where the pointer is before anything handles the press.
+    moveBeforePress(static_cast<QWidget *>(watched), *me);
+    if (!app_->OnMessage)
+      return false;
     if (me->button() != Qt::LeftButton && me->button() != Qt::RightButton)
       return false;
     TMsg msg;
