@@ -209,7 +209,7 @@ bool CountingWorkspace::askBeforeEnding() {
   if (!window_.Visible() || table_.saved())
     return true;
   // The question shows in front of the window whose data it means.
-  window_.Show();
+  window_.BringToFront();
   return table_.saveBeforeDiscarding(kSaveQuestion);
 }
 

@@ -85,7 +85,7 @@ bool TForm1::queryEndProgram() {
   if (!Visible() || DataWindow.saved())
     return true;
   // The question shows in front of the window whose data it means.
-  Show();
+  BringToFront();
   const int answer = ask("Data changed. Do you want to save?", MB_YESNOCANCEL);
   if (answer == IDNO)
     return true;

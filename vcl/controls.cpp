@@ -339,9 +339,14 @@ void TControl::ScaleBy(int M, int D) {
 
 void TControl::BringToFront() {
   if (!parent_) {
-    if (widget()) {
-      widget()->raise();
-      widget()->activateWindow();
+    // A window comes up in front, restored if minimised, and is the active one at once: a message
+    // box shown next is owned by it and stays with it, where X11 would report the activation later.
+    if (QWidget *w = widget(); w && w->isVisible()) {
+      if (w->isMinimized())
+        w->showNormal();
+      w->raise();
+      w->activateWindow();
+      QApplication::setActiveWindow(w);
     }
     return;
   }

@@ -195,8 +195,6 @@ void TForm::setVisible(bool visible) {
       placeOnFirstShow();
     if (windowState_ == wsMaximized)
       form_->showMaximized();
-    else if (form_->isMinimized())
-      form_->showNormal();
     else
       form_->show();
     form_->raise();
