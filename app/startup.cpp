@@ -13,17 +13,25 @@ void createStartupWindows() {
 }
 
 int runMorvane() {
+  return runMorvane(createStartupWindows);
+}
+
+int runMorvane(const std::function<void()> &createWindows) {
+  // A start that failed is reported to whoever started the program, not only shown.
+  constexpr int kStartFailed = 1;
   try {
     Application->Initialize();
     Application->MainFormOnTaskBar = true;
     Application->Title = "Morvane";
     QCoreApplication::setApplicationName(Application->Title);
-    createStartupWindows();
+    createWindows();
     Application->Run();
   } catch (const std::exception &e) {
     Application->ShowException(e);
+    return kStartFailed;
   } catch (...) {
     Application->ShowException(Exception(QString()));
+    return kStartFailed;
   }
   return 0;
 }

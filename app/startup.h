@@ -1,7 +1,11 @@
 #pragma once
+#include <functional>
 // The program's start: the application object and the four windows that live for the whole run.
 
 // Creates the welcome, calibration, brightness and contrast and transform windows in this order.
 void createStartupWindows();
-// Runs the whole program; returns its exit code.
+// Runs the whole program; returns its exit code: 0 after a normal end, 1 when the start failed
+// (a window that could not be built), after showing the error.
 int runMorvane();
+// The same with the start-up windows made by createWindows.
+int runMorvane(const std::function<void()> &createWindows);

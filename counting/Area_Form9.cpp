@@ -62,11 +62,15 @@ TForm9::TForm9(TComponent *AOwner)
   ImageUndo->Picture().LoadFromFile(":/images/undo.png");
   showUniversityLogo(*ImagePemdal);
   showInstituteLogo(*ImageOrvel);
-  ClearBrush->setGlyph(hatchGlyph(AreaHatch::Clear));
-  CrossBrush->setGlyph(hatchGlyph(AreaHatch::Cross));
-  BDiagonalBrush->setGlyph(hatchGlyph(AreaHatch::Diagonal));
-  VerticalBrush->setGlyph(hatchGlyph(AreaHatch::Horizontal));
-  HorizontalBrush->setGlyph(hatchGlyph(AreaHatch::Vertical));
+  // Each hatch button shows the pattern it draws and is announced by it.
+  for (auto [button, hatch] : {std::pair{ClearBrush, AreaHatch::Clear},
+                               {CrossBrush, AreaHatch::Cross},
+                               {BDiagonalBrush, AreaHatch::Diagonal},
+                               {VerticalBrush, AreaHatch::Horizontal},
+                               {HorizontalBrush, AreaHatch::Vertical}}) {
+    button->setGlyph(hatchGlyph(hatch));
+    button->setAccessibleName(hatchName(hatch));
+  }
 
   DataTableOptions table;
   table.tool = Tool::Area;

@@ -206,7 +206,11 @@ void CountingWorkspace::closeWindow() {
 }
 
 bool CountingWorkspace::askBeforeEnding() {
-  return !window_.Visible() || table_.saveBeforeDiscarding(kSaveQuestion);
+  if (!window_.Visible() || table_.saved())
+    return true;
+  // The question shows in front of the window whose data it means.
+  window_.BringToFront();
+  return table_.saveBeforeDiscarding(kSaveQuestion);
 }
 
 void CountingWorkspace::showImageArea(ImageAreaDisplay (*display)(const QString &)) {

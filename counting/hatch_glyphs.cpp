@@ -18,3 +18,19 @@ QImage hatchGlyph(AreaHatch hatch) {
   canvas.Rectangle(1, 1, kGlyphWidth - 1, kGlyphHeight - 1);
   return glyph.image();
 }
+
+QString hatchName(AreaHatch hatch) {
+  switch (hatch) {
+  case AreaHatch::Clear:
+    return QStringLiteral("Outline only");
+  case AreaHatch::Cross:
+    return QStringLiteral("Cross hatch");
+  case AreaHatch::Diagonal:
+    return QStringLiteral("Diagonal hatch");
+  case AreaHatch::Horizontal:
+    return QStringLiteral("Horizontal hatch");
+  case AreaHatch::Vertical:
+    return QStringLiteral("Vertical hatch");
+  }
+  return {};
+}

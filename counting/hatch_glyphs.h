@@ -4,3 +4,5 @@
 #include <QImage>
 
 QImage hatchGlyph(AreaHatch hatch);
+// What a screen reader says for the button that shows the hatch's picture.
+QString hatchName(AreaHatch hatch);

@@ -84,6 +84,8 @@ bool TForm1::queryEndProgram() {
   // A hidden window was closed through its own question already.
   if (!Visible() || DataWindow.saved())
     return true;
+  // The question shows in front of the window whose data it means.
+  BringToFront();
   const int answer = ask("Data changed. Do you want to save?", MB_YESNOCANCEL);
   if (answer == IDNO)
     return true;

@@ -23,8 +23,9 @@ void DataWindowLink::markUnsaved() const {
 }
 
 void DataWindowLink::click(const char *button) const {
-  if (auto *b = find<TButton>(button))
-    b->Click();
+  // A wrong name fails at once, as a renamed component does when a window is built.
+  if (window_)
+    window_->findComponent<TButton>(QLatin1String(button))->Click();
 }
 
 void DataWindowLink::show() const {

@@ -34,6 +34,7 @@ void ShollWindowLink::setCurrentDataSet(int n) const {
 }
 
 void ShollWindowLink::click(const char *button) const {
-  if (TControl *b = find<TControl>(button))
-    b->Click();
+  // A wrong name fails at once, as a renamed component does when a window is built.
+  if (window_)
+    window_->findComponent<TControl>(QLatin1String(button))->Click();
 }

@@ -21,8 +21,14 @@ TUpDown::TUpDown(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {
   }
   up->setAccessibleName("Up");
   down->setAccessibleName("Down");
-  QObject::connect(up, &QPushButton::clicked, [this] { vclGuard([this] { arrowClick(btNext); }); });
-  QObject::connect(down, &QPushButton::clicked, [this] { vclGuard([this] { arrowClick(btPrev); }); });
+  QObject::connect(up, &QPushButton::clicked, [this] {
+    if (!destroying())
+      vclGuard([this] { arrowClick(btNext); });
+  });
+  QObject::connect(down, &QPushButton::clicked, [this] {
+    if (!destroying())
+      vclGuard([this] { arrowClick(btPrev); });
+  });
 }
 
 void TUpDown::setAssociate(TEdit *edit) {

@@ -12,7 +12,18 @@ TComponent::~TComponent() {
     owner_->removeComponent(this);
 }
 
+void TComponent::Destroying() {
+  if (beingDestroyed_)
+    return;
+  beingDestroyed_ = true;
+  for (TComponent *c : components_)
+    c->Destroying();
+}
+
 void TComponent::destroyComponents() {
+  // Nothing owned runs a handler while its siblings go.
+  for (TComponent *c : components_)
+    c->Destroying();
   destroying_ = true;
   // Owned components go first, newest first, as the owner frees them.
   while (!components_.empty()) {

@@ -91,6 +91,12 @@ public:
 
   int Tag = 0;
 
+  // The component's destruction has begun: it and what it owns run no more handlers, which could
+  // reach into a window that is partly freed.
+  bool destroying() const { return beingDestroyed_; }
+  // Marks the component and everything it owns as being destroyed, before any of it is freed.
+  virtual void Destroying();
+
   // Sets a property read from a form resource; false when the name is unknown.
   virtual bool setProperty(const QString &name, const DfmValue &value);
   // Runs after every property of the form resource was set.
@@ -109,4 +115,5 @@ private:
   TComponent *owner_ = nullptr;
   std::vector<TComponent *> components_;
   bool destroying_ = false;
+  bool beingDestroyed_ = false;
 };

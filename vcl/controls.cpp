@@ -53,6 +53,30 @@ TMouseButton mouseButtonOf(Qt::MouseButton b) {
   }
 }
 
+// The control's own point for the pointer at p over its widget, or false when the move is not the
+// control's: a form sees the pointer only over its own background, a move over one of its controls
+// (also one the control leaves unhandled, such as a button's) is that control's.
+static bool pointOfMove(const TControl *control, QPoint &p) {
+  if (auto *w = dynamic_cast<const TWinControl *>(control); w && w->clientWidget() != w->widget()) {
+    p = w->clientWidget()->mapFrom(w->widget(), p);
+    if (w->ControlAtPos(p))
+      return false;
+  }
+  return true;
+}
+
+void moveBeforePress(QWidget *widget, const QMouseEvent &press) {
+  TControl *control = controlOfWidget(widget);
+  if (!control || control->destroying())
+    return;
+  QPoint p = press.position().toPoint();
+  if (!pointOfMove(control, p) || control->lastPointer_ == p)
+    return;
+  // The move comes before the button goes down.
+  const TShiftState shift = shiftStateOf(press.modifiers(), press.buttons() & ~press.button());
+  vclGuard([&] { control->mouseMove(shift, p.x(), p.y()); });
+}
+
 // Turns the widget's mouse events into the control's events.
 class MouseFilter : public QObject {
 public:
@@ -60,10 +84,14 @@ public:
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (watched != control_->widget())
       return false;
+    // A control being destroyed runs no handler: they may reach into its freed window.
+    if (control_->destroying())
+      return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       auto *me = static_cast<QMouseEvent *>(event);
+      moveBeforePress(control_->widget(), *me);
       TShiftState shift = shiftStateOf(me->modifiers(), me->buttons());
       if (event->type() == QEvent::MouseButtonDblClick)
         shift |= ssDouble;
@@ -76,13 +104,8 @@ public:
     case QEvent::MouseMove: {
       auto *me = static_cast<QMouseEvent *>(event);
       QPoint p = me->position().toPoint();
-      // A form sees the pointer only over its own background: a move over one of its controls (also
-      // one the control leaves unhandled, such as a button's) is that control's.
-      if (auto *w = dynamic_cast<TWinControl *>(control_); w && w->clientWidget() != w->widget()) {
-        p = w->clientWidget()->mapFrom(w->widget(), p);
-        if (w->ControlAtPos(p))
-          return false;
-      }
+      if (!pointOfMove(control_, p))
+        return false;
       vclGuard([&] { control_->mouseMove(shiftStateOf(me->modifiers(), me->buttons()), p.x(), p.y()); });
       return control_->consumesMouse();
     }
@@ -100,6 +123,8 @@ public:
         vclGuard([&] { control_->OnMouseEnter(control_); });
       return false;
     case QEvent::Leave:
+      // Wherever the pointer comes back, a press there is not taken for one at the old place.
+      control_->lastPointer_.reset();
       if (control_->OnMouseLeave)
         vclGuard([&] { control_->OnMouseLeave(control_); });
       return false;
@@ -157,6 +182,12 @@ TControl::~TControl() {
   }
 }
 
+void TControl::Destroying() {
+  TComponent::Destroying();
+  if (QWidget *w = widget())
+    w->blockSignals(true);
+}
+
 QWidget *TControl::widget() const {
   return widget_->widget.data();
 }
@@ -168,6 +199,11 @@ void TControl::setName(const QString &name) {
   widget()->setObjectName(name);
   // Edits, images, tables and lists have no caption to be announced by: they go by their name.
   if (!qobject_cast<QAbstractButton *>(widget()) && !qobject_cast<QLabel *>(widget()))
+    widget()->setAccessibleName(name);
+}
+
+void TControl::setAccessibleName(const QString &name) {
+  if (widget())
     widget()->setAccessibleName(name);
 }
 
@@ -208,13 +244,28 @@ QRect TControl::bounds() const {
   return w ? w->geometry() : QRect();
 }
 
+// Qt passes the focus of a widget that hides or is disabled on to the next one in the chain, often
+// an edit whose text the next key would replace: the window itself takes it instead.
+static void giveFocusToWindow(QWidget *leaving) {
+  if (!leaving || leaving->isWindow())
+    return;
+  QWidget *window = leaving->window();
+  QWidget *focus = window->focusWidget();
+  if (focus && (focus == leaving || leaving->isAncestorOf(focus)))
+    window->setFocus(Qt::OtherFocusReason);
+}
+
 void TControl::setVisible(bool visible) {
+  if (!visible)
+    giveFocusToWindow(widget());
   visible_ = visible;
   if (widget())
     widget()->setVisible(visible);
 }
 
 void TControl::setEnabled(bool enabled) {
+  if (!enabled)
+    giveFocusToWindow(widget());
   enabled_ = enabled;
   if (widget())
     widget()->setEnabled(enabled);
@@ -288,9 +339,14 @@ void TControl::ScaleBy(int M, int D) {
 
 void TControl::BringToFront() {
   if (!parent_) {
-    if (widget()) {
-      widget()->raise();
-      widget()->activateWindow();
+    // A window comes up in front, restored if minimised, and is the active one at once: a message
+    // box shown next is owned by it and stays with it, where X11 would report the activation later.
+    if (QWidget *w = widget(); w && w->isVisible()) {
+      if (w->isMinimized())
+        w->showNormal();
+      w->raise();
+      w->activateWindow();
+      QApplication::setActiveWindow(w);
     }
     return;
   }
@@ -329,6 +385,7 @@ void TControl::mouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TControl::mouseMove(TShiftState shift, int x, int y) {
+  lastPointer_ = QPoint(x, y);
   if (OnMouseMove)
     OnMouseMove(this, shift, x, y);
 }

@@ -7,7 +7,9 @@
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class QMouseEvent;
 class QWidget;
 class TWinControl;
 class TPopupMenu;
@@ -76,6 +78,9 @@ public:
   QWidget *widget() const;
   // The widget carries the component's name, so inspection and accessibility tools find it.
   void setName(const QString &name) override;
+  // What a screen reader says for a control that shows only a picture (buttons are otherwise
+  // announced by their caption, other controls by their name).
+  void setAccessibleName(const QString &name);
   TWinControl *Parent() const { return parent_; }
   virtual void setParent(TWinControl *parent);
 
@@ -145,6 +150,9 @@ public:
   TNotifyEvent OnMouseLeave;
 
   bool setProperty(const QString &name, const DfmValue &value) override;
+  // Also silences the widget: the signals that run the control's handlers (a click, an edit's
+  // exit when hiding the window takes its focus) are no longer delivered.
+  void Destroying() override;
 
   // Event-filter entry points, also used by tests to press on a control at a point.
   void mouseDown(TMouseButton button, TShiftState shift, int x, int y);
@@ -160,6 +168,9 @@ protected:
 
 private:
   friend class MouseFilter;
+  friend void moveBeforePress(QWidget *widget, const QMouseEvent &press);
+  // Where the last mouse move over the control was; none before the first or after the pointer left.
+  std::optional<QPoint> lastPointer_;
   // Qt may free the widget first (with its parent's), so the control holds it weakly.
   struct WidgetRef;
   std::unique_ptr<WidgetRef> widget_;
@@ -212,6 +223,11 @@ TControl *controlOfWidget(const QWidget *widget);
 // The windowed control that receives the mouse at a widget: the widget's own control when it is
 // windowed, else the nearest windowed control that holds it.
 TWinControl *windowedControlOf(const QWidget *widget);
+
+// Before a press is handled: when the last mouse move the control at the widget saw was elsewhere,
+// it first receives a move to the press's point, as Windows sends one to a window that comes up
+// under a resting pointer (X11 sends none), so that no handler takes a press for one at an old place.
+void moveBeforePress(QWidget *widget, const QMouseEvent &press);
 
 // Integer scaling with rounding half away from zero, as MulDiv.
 int MulDiv(int number, int numerator, int denominator);

@@ -280,7 +280,7 @@ bool TImage::setProperty(const QString &name, const DfmValue &value) {
 
 TTimer::TTimer(TComponent *AOwner) : TComponent(AOwner), timer_(new QTimer) {
   QObject::connect(timer_, &QTimer::timeout, [this] {
-    if (OnTimer)
+    if (OnTimer && !destroying())
       vclGuard([this] { OnTimer(this); });
   });
   update();

@@ -42,18 +42,19 @@ public:
 protected:
   void showEvent(QShowEvent *event) override {
     QWidget::showEvent(event);
-    if (form_ && !event->spontaneous())
+    if (form_ && !form_->destroying() && !event->spontaneous())
       vclGuard([&] { form_->widgetShown(); });
   }
   void changeEvent(QEvent *event) override {
     QWidget::changeEvent(event);
-    if (form_ && event->type() == QEvent::ActivationChange && isActiveWindow() && form_->OnActivate)
+    if (form_ && !form_->destroying() && event->type() == QEvent::ActivationChange && isActiveWindow() &&
+        form_->OnActivate)
       vclGuard([&] { form_->OnActivate(form_); });
   }
   void closeEvent(QCloseEvent *event) override {
     // The form decides: its Close hides it or ends the program.
     event->ignore();
-    if (form_)
+    if (form_ && !form_->destroying())
       vclGuard([&] { form_->widgetCloseRequested(); });
   }
   void resizeEvent(QResizeEvent *event) override {
@@ -95,7 +96,8 @@ class KeyPreviewFilter : public QObject {
 public:
   explicit KeyPreviewFilter(TForm *form) : form_(form) {}
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !form_->OnKeyDown)
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !form_->OnKeyDown ||
+        form_->destroying())
       return false;
     auto *widget = static_cast<QWidget *>(watched);
     QWidget *window = form_->widget();
@@ -145,6 +147,9 @@ bool TForm::textEntryFocused() const {
 }
 
 TForm::~TForm() {
+  // Hiding the window moves the focus out of it (an edit's exit handler would run) and may
+  // activate another window: none of this window's handlers runs any more.
+  Destroying();
   keyPreview_.reset();
   form_->detach();
   form_->hide();
@@ -357,9 +362,13 @@ class MessageFilter : public QObject {
 public:
   explicit MessageFilter(TApplication *app) : app_(app) {}
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType() || !app_->OnMessage)
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
       return false;
     auto *me = static_cast<QMouseEvent *>(event);
+    // The control under the press learns where the pointer is before anything handles the press.
+    moveBeforePress(static_cast<QWidget *>(watched), *me);
+    if (!app_->OnMessage)
+      return false;
     if (me->button() != Qt::LeftButton && me->button() != Qt::RightButton)
       return false;
     TMsg msg;
@@ -389,7 +398,9 @@ TApplication::TApplication() : TComponent(nullptr) {
 
 TApplication::~TApplication() {
   OnMessage = nullptr;
-  // Every window goes with the application object, without further questions.
+  // Every window goes with the application object, without further questions; none runs a handler
+  // while the others are freed.
+  Destroying();
   while (ComponentCount() > 0)
     delete Components(ComponentCount() - 1);
   if (Application == this)

@@ -60,7 +60,10 @@ int TextToShortCut(const QString &text) {
 }
 
 TMenuItem::TMenuItem(TComponent *AOwner) : TComponent(AOwner), action_(new QAction) {
-  QObject::connect(action_, &QAction::triggered, [this] { vclGuard([this] { Click(); }); });
+  QObject::connect(action_, &QAction::triggered, [this] {
+    if (!destroying())
+      vclGuard([this] { Click(); });
+  });
 }
 
 TMenuItem::~TMenuItem() {

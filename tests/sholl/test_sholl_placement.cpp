@@ -43,8 +43,10 @@ TEST_F(ShollPlacement, TheCirclesFollowThePointerAndLandWhereReleased) {
   EXPECT_EQ(overlayAt(), QPoint(114, 106));
   EXPECT_EQ(f->ImageCirculos->Parent(), f);
   EXPECT_FALSE(f->DragHandle->Visible());
-  // The press went to the drag, not to the overlay: nothing was counted or recorded.
-  EXPECT_EQ(f->LabelX->Caption(), "0");
+  // The press went to the drag, not to the overlay: nothing was counted. The pointer's arrival
+  // at the press was recorded first, as a move there.
+  EXPECT_TRUE(history().isEmpty());
+  EXPECT_EQ(f->LabelX->Caption(), "500");
 }
 
 TEST_F(ShollPlacement, EscPutsTheCirclesBack) {
@@ -84,6 +86,8 @@ TEST_F(ShollPlacement, APressInCountingModeCountsAndStartsNoDrag) {
 TEST_F(ShollPlacement, NoDragWhileTheDataWindowIsUp) {
   bool dragged = false;
   watchForDrag(dragged);
+  // The pointer rests where it last moved when the data window comes up.
+  f->ImageCirculos->mouseMove(0, 426, 265);
   f->RBF4A->setChecked(true);
   press(f->ImageCirculos, QPoint(426, 265));
   EXPECT_FALSE(dragged);
