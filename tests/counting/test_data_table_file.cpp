@@ -114,10 +114,11 @@ TEST_F(DataFile, AFileWithAByteOrderMarkIsSavedWithItUntilAFileWithoutOneIsRead)
 }
 
 TEST_F(DataFile, AFileHandedOverAtStartFillsTheTableAsOpenFileWould) {
+  const QByteArray bytes = fixture("counter_utf8_with_mark.mvq");
   TStrings lines;
-  lines.LoadFromBytes(fixture("counter_utf8_with_mark.mvq"));
+  lines.LoadFromBytes(bytes);
   const QString path = tempPath("handed_over.mvq");
-  EXPECT_TRUE(f->takeHandedOverFile(lines, path));
+  EXPECT_TRUE(f->takeHandedOverFile(bytes, path));
   EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
   EXPECT_EQ(rows(), (QList<QStringList>{{"Data 1", "3", "cells.tif"}, {"", "", ""}}));
   EXPECT_EQ(f->EditTitle->Text(), QString::fromUtf8("Lamella \u00B5m \u03B1"));
@@ -130,9 +131,7 @@ TEST_F(DataFile, AFileHandedOverAtStartFillsTheTableAsOpenFileWould) {
 
   // Lines of another tool are refused with that tool's message, and nothing changes.
   const QString before = state();
-  TStrings grid;
-  grid.LoadFromBytes("GRID\r\nT\r\nData 1\r\n7\r\nb.tif\r\n");
-  EXPECT_FALSE(f->takeHandedOverFile(grid, tempPath("grid.mvq")));
+  EXPECT_FALSE(f->takeHandedOverFile("GRID\r\nT\r\nData 1\r\n7\r\nb.tif\r\n", tempPath("grid.mvq")));
   EXPECT_EQ(fake->messages.texts(), QStringList{tagRefusalMessage(Tool::Grid)});
   EXPECT_EQ(state(), before);
 }
