@@ -14,6 +14,7 @@
 #include "sholl/Data_Form4.h"
 #include "sholl/MainForm.h"
 #include "vcl/os/seams.h"
+#include "vcl/strings.h"
 #include "vcl/sysutils.h"
 #include <QCoreApplication>
 #include <utility>
@@ -84,8 +85,10 @@ void TForm6::FormCreate(TComponent *) {
   Registro->Click();
   Edit1->setText(ParamStr(1));
   // A file that cannot be read raises here: the fitting and the cover placement are skipped.
-  if (!Edit1->Text().isEmpty())
-    ListBox1->Items().LoadFromFile(Edit1->Text());
+  if (!Edit1->Text().isEmpty()) {
+    handedOverBytes_ = readWholeFile(Edit1->Text());
+    ListBox1->Items().LoadFromBytes(handedOverBytes_);
+  }
   BtnEscalado->Click();
   Panel1->setLeft(BitBtn1->Left());
   Panel1->setWidth(BitBtn1->Width() + BitBtn6->Left() + BitBtn6->Width());
@@ -116,7 +119,7 @@ void TForm6::handOverToSholl() {
   RBSholl->setChecked(true);
   BitBtn1->Click();
   // The data window reads the file through its hand-off reader; the Sholl window is what shows.
-  Form4->takeHandedOverFile(ListBox1->Items(), Edit1->Text());
+  Form4->takeHandedOverFile(handedOverBytes_, Edit1->Text());
   handedOverWindow_ = Form1;
 }
 
@@ -125,21 +128,21 @@ void TForm6::handOverToCounter() {
   BitBtn4->Click();
   // The new window's own reader fills its table, title, file path and saved flag; a refused
   // file leaves the new window as it was created.
-  Form7->takeHandedOverFile(ListBox1->Items(), Edit1->Text());
+  Form7->takeHandedOverFile(handedOverBytes_, Edit1->Text());
   handedOverWindow_ = Form7;
 }
 
 void TForm6::handOverToGrid() {
   RBGrid->setChecked(true);
   BitBtn5->Click();
-  Form8->takeHandedOverFile(ListBox1->Items(), Edit1->Text());
+  Form8->takeHandedOverFile(handedOverBytes_, Edit1->Text());
   handedOverWindow_ = Form8;
 }
 
 void TForm6::handOverToArea() {
   RBArea->setChecked(true);
   BitBtn6->Click();
-  Form9->takeHandedOverFile(ListBox1->Items(), Edit1->Text());
+  Form9->takeHandedOverFile(handedOverBytes_, Edit1->Text());
   handedOverWindow_ = Form9;
 }
 

@@ -4,6 +4,7 @@
 #include "vcl/forms.h"
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
+#include <QByteArray>
 
 class TForm6 : public TForm {
   VCL_CLASS(TForm6)
@@ -54,6 +55,9 @@ private:
   // The window a file was handed to comes in front once this window, shown after it, is active.
   void FormActivate(TComponent *Sender);
   TForm *handedOverWindow_ = nullptr;
+  // The bytes of the file named at start: the tool's reader checks them whole, as "Open file"
+  // does, where the lines in ListBox1 have already lost what could not be decoded.
+  QByteArray handedOverBytes_;
   bool endConfirmed_ = false;
 };
 

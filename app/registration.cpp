@@ -2,10 +2,10 @@
 #include "app/desktop_entry.h"
 #include "vcl/exception.h"
 #include "vcl/os/desktop.h"
+#include "vcl/strings.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -21,9 +21,8 @@ void makeFolder(const QString &folder) {
 
 void writeFile(const QString &path, const QByteArray &bytes) {
   makeFolder(QFileInfo(path).path());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw Exception(QStringLiteral("Cannot write \"%1\". %2").arg(path, file.errorString()));
+  // A failed write (a full disk) raises and leaves the file that was there before.
+  writeWholeFile(path, bytes);
 }
 
 QByteArray resource(const QString &name) {

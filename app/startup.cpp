@@ -1,9 +1,11 @@
 #include "app/startup.h"
 #include "app/Inicio_Form6.h"
+#include "counting/table_output.h"
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Calibration_Form5.h"
 #include "imageprep/Transformaciones_Form3.h"
 #include <QCoreApplication>
+#include <QDir>
 
 void createStartupWindows() {
   Application->CreateForm(Form6);
@@ -24,6 +26,9 @@ int runMorvane(const std::function<void()> &createWindows) {
     Application->MainFormOnTaskBar = true;
     Application->Title = "Morvane";
     QCoreApplication::setApplicationName(Application->Title);
+    // Each export leaves its workbook's folder for the spreadsheet program; those of earlier
+    // runs are no longer read.
+    removeOldExportFolders(QDir::tempPath());
     createWindows();
     Application->Run();
   } catch (const std::exception &e) {

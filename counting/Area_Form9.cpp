@@ -139,8 +139,8 @@ bool TForm9::queryEndProgram() {
   return Workspace->askBeforeEnding();
 }
 
-bool TForm9::takeHandedOverFile(const TStrings &lines, const QString &path) {
-  return Table->readDataLines(lines, path);
+bool TForm9::takeHandedOverFile(const QByteArray &bytes, const QString &path) {
+  return Table->readDataBytes(bytes, path);
 }
 
 void TForm9::ImageCirculosClick(TComponent *) {

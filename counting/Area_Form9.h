@@ -80,7 +80,7 @@ public:
 
   bool queryEndProgram() override;
   // A data file named at start, read as "Open file" reads it; false when refused or broken.
-  bool takeHandedOverFile(const TStrings &lines, const QString &path);
+  bool takeHandedOverFile(const QByteArray &bytes, const QString &path);
 
 private:
   void bindEvents();

@@ -106,8 +106,8 @@ bool TForm8::queryEndProgram() {
   return Workspace->askBeforeEnding();
 }
 
-bool TForm8::takeHandedOverFile(const TStrings &lines, const QString &path) {
-  return Table->readDataLines(lines, path);
+bool TForm8::takeHandedOverFile(const QByteArray &bytes, const QString &path) {
+  return Table->readDataBytes(bytes, path);
 }
 
 void TForm8::ImageCirculosMouseMove(TComponent *, TShiftState, int X, int Y) {

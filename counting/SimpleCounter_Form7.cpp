@@ -79,8 +79,8 @@ bool TForm7::queryEndProgram() {
   return Workspace->askBeforeEnding();
 }
 
-bool TForm7::takeHandedOverFile(const TStrings &lines, const QString &path) {
-  return Table->readDataLines(lines, path);
+bool TForm7::takeHandedOverFile(const QByteArray &bytes, const QString &path) {
+  return Table->readDataBytes(bytes, path);
 }
 
 void TForm7::ImageCirculosMouseMove(TComponent *, TShiftState, int X, int Y) {

@@ -47,10 +47,10 @@ public:
   // Ending the program asks first while data is unsaved.
   bool queryEndProgram() override;
 
-  // A data file named at start, handed over by the welcome window as the lines it read (with their
-  // encoding) and its path: the table, title, file buffer, file path and saved flag are filled as
-  // "Open file" fills them. A refused or broken file shows its message and changes nothing; false.
-  bool takeHandedOverFile(const TStrings &lines, const QString &path);
+  // A data file named at start, handed over by the welcome window as the bytes it read and its
+  // path: the same checks as "Open file", then the table, title, file buffer, file path and saved flag are
+  // filled as "Open file" fills them. A refused or broken file shows its message and changes nothing; false.
+  bool takeHandedOverFile(const QByteArray &bytes, const QString &path);
 
 private:
   void bindEvents();

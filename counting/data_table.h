@@ -87,8 +87,8 @@ public:
   // Reads a data file into the table as "Open file" does after its dialog. The whole file is
   // checked first: a refused or broken file shows its message and changes nothing. False then.
   bool readDataFile(const QString &path);
-  // The same for lines already read (the welcome window's hand-off of a file named at start).
-  bool readDataLines(const TStrings &lines, const QString &path);
+  // The same for bytes already read (the welcome window's hand-off of a file named at start).
+  bool readDataBytes(const QByteArray &bytes, const QString &path);
 
   bool saved() const;
   // The one rule before unsaved data is discarded: while data is unsaved, `question` is asked

@@ -51,19 +51,14 @@ void DataTable::BtnAbrirDataClick(TComponent *) {
 }
 
 bool DataTable::readDataFile(const QString &path) {
-  DataFileReading reading;
-  {
-    BusyCursor busy;
-    reading = readDataListFile(readWholeFile(path), layout_);
-  }
-  return takeReading(reading, path);
+  return readDataBytes(readWholeFile(path), path);
 }
 
-bool DataTable::readDataLines(const TStrings &lines, const QString &path) {
+bool DataTable::readDataBytes(const QByteArray &bytes, const QString &path) {
   DataFileReading reading;
   {
     BusyCursor busy;
-    reading = readDataListLines(lines.lines(), lines.Encoding(), layout_);
+    reading = readDataListFile(bytes, layout_);
   }
   return takeReading(reading, path);
 }

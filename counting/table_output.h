@@ -29,3 +29,11 @@ QStringList currentDataFileLines(Tool tool, const QString &title, const QList<QS
 // spreadsheet program. When none can open it, "Probablye Microsoft Excel is not installed" and
 // nothing is left behind.
 void ExportToExcel(const TStringGrid &grid);
+
+// The folder that ExportToExcel makes for each workbook, in QDir::tempPath(): "morvane-" and six
+// letters or digits.
+QString exportFolderTemplate();
+// Removes the export folders that earlier runs left in `tempFolder`, all but the newest, which
+// the spreadsheet program may still be reading. Only folders of this user whose names match
+// the template exactly go; links are neither followed nor removed.
+void removeOldExportFolders(const QString &tempFolder);

@@ -1,7 +1,11 @@
 #include "counting/xlsx_workbook.h"
 #include "vcl/exception.h"
 #include <QFile>
+#include <QTemporaryFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace {
@@ -16,10 +20,11 @@ int skipDigits(const QString &text, qsizetype &i) {
   return n;
 }
 
-// Holds a workbook open until it is closed or the write fails; a failed write leaves no file.
+// Holds a workbook open until it is closed or the write fails. It is written at `file`; messages
+// name `path`, where it goes once complete.
 class Workbook {
 public:
-  explicit Workbook(const QString &path) : path_(path), encoded_(QFile::encodeName(path)) {
+  Workbook(const QString &file, const QString &path) : path_(path), encoded_(QFile::encodeName(file)) {
     book_ = workbook_new(encoded_.constData());
     if (!book_)
       fail(QStringLiteral("cannot create the file"));
@@ -28,10 +33,8 @@ public:
       fail(QStringLiteral("cannot add a sheet"));
   }
   ~Workbook() {
-    if (book_) {
+    if (book_)
       workbook_close(book_);
-      QFile::remove(path_);
-    }
   }
   void number(int row, int col, double value) {
     check(worksheet_write_number(sheet_, row, col, value, nullptr));
@@ -44,18 +47,16 @@ public:
     lxw_workbook *book = book_;
     book_ = nullptr;
     const lxw_error error = workbook_close(book);
-    if (error != LXW_NO_ERROR) {
-      QFile::remove(path_);
-      throw EInOutError(message(QString::fromUtf8(lxw_strerror(error))));
-    }
+    if (error != LXW_NO_ERROR)
+      fail(QString::fromUtf8(lxw_strerror(error)));
   }
+  [[noreturn]] void fail(const QString &reason) const { throw EInOutError(message(reason)); }
 
 private:
   void check(lxw_error error) {
     if (error != LXW_NO_ERROR)
       fail(QString::fromUtf8(lxw_strerror(error)));
   }
-  [[noreturn]] void fail(const QString &reason) { throw EInOutError(message(reason)); }
   QString message(const QString &reason) const {
     return QStringLiteral("Cannot write workbook \"%1\": %2").arg(path_, reason);
   }
@@ -99,7 +100,13 @@ bool spreadsheetNumber(const QString &text, QChar decimalSeparator, double &valu
 }
 
 void writeWorkbook(const TableTexts &table, const QString &path, QChar decimalSeparator) {
-  Workbook book(path);
+  // Written beside the target under another name, which goes with it when the write fails: a
+  // workbook of that name is replaced only by a complete one.
+  QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
+  if (!part.open())
+    throw EInOutError(QStringLiteral("Cannot write workbook \"%1\": %2").arg(path, part.errorString()));
+  part.close();
+  Workbook book(part.fileName(), path);
   for (int r = 0; r < table.size(); ++r) {
     const QStringList &row = table[r];
     for (int c = 0; c < row.size(); ++c) {
@@ -114,4 +121,13 @@ void writeWorkbook(const TableTexts &table, const QString &path, QChar decimalSe
     }
   }
   book.close();
+  // The library's last writes may still wait for room on the disk.
+  QFile written(part.fileName());
+  if (!written.open(QIODevice::ReadOnly))
+    book.fail(written.errorString());
+  if (::fsync(written.handle()) != 0 && errno != EINVAL && errno != ENOTSUP)
+    book.fail(QString::fromLocal8Bit(std::strerror(errno)));
+  if (::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    book.fail(QString::fromLocal8Bit(std::strerror(errno)));
+  part.setAutoRemove(false);
 }

@@ -87,11 +87,11 @@ public:
   // checked first: a refused or broken file shows its message and changes nothing; false then.
   bool readDataFile(const QString &path);
 
-  // A data file handed over at start, as the lines the welcome window read (with their encoding)
-  // and its path: the buffer takes the lines and the hand-off reader behind BtnAbrirFile fills the
-  // table; the path is shown. A broken file shows its message and leaves the table, the buffer
-  // and the path as they were; false then.
-  bool takeHandedOverFile(const TStrings &lines, const QString &path);
+  // A data file handed over at start, as the bytes the welcome window read and its path: checked
+  // whole as "Open file" checks a file, then the buffer takes its lines and the table is filled as
+  // the hand-off reader behind BtnAbrirFile fills it; the path is shown. A broken file shows its
+  // message and leaves the table, the buffer and the path as they were; false then.
+  bool takeHandedOverFile(const QByteArray &bytes, const QString &path);
 
   bool saved() const { return RBsaved->Checked(); }
   void markUnsaved() { RBsaved->setChecked(false); }

@@ -10,6 +10,13 @@ namespace {
 
 const QString kDiscardQuestion = QStringLiteral("This will delete data. Do you want to save?");
 
+// The welcome window chose this tool by the tag, so no tag is refused in a handed-over file.
+DataFileLayout handOffLayout() {
+  DataFileLayout layout = dataFileLayout(Tool::Sholl);
+  layout.refusedTags.clear();
+  return layout;
+}
+
 } // namespace
 
 void TForm4::BtnSalvarListaClick(TComponent *) {
@@ -71,29 +78,29 @@ void TForm4::BtnAbrirFileClick(TComponent *) {
 }
 
 bool TForm4::readHandedOverBuffer() {
-  // The welcome window has put the file's lines into the buffer. It chose this tool by the tag, so
-  // no tag is refused here; the records are checked whole before the table takes any of them.
-  DataFileLayout layout = dataFileLayout(Tool::Sholl);
-  layout.refusedTags.clear();
+  // The buffer holds a handed-over file's lines; the records are checked whole before the table
+  // takes any of them.
   const TStrings &buffer = ListBox1->Items();
-  const DataFileReading reading = readDataListLines(buffer.lines(), buffer.Encoding(), layout);
+  const DataFileReading reading = readDataListLines(buffer.lines(), buffer.Encoding(), handOffLayout());
   if (!reading.accepted())
     return showRefusal(reading, EditFile->Text());
   fillTable(reading, true);
   return true;
 }
 
-bool TForm4::takeHandedOverFile(const TStrings &lines, const QString &path) {
-  const TStrings previousBuffer = ListBox1->Items();
-  const QString previousPath = EditFile->Text();
-  ListBox1->Items().Assign(lines);
-  // Shown before the reading, so that a message about a broken file names it.
+bool TForm4::takeHandedOverFile(const QByteArray &bytes, const QString &path) {
+  // Bytes that are not valid text in their encoding are refused as "Open file" refuses them,
+  // before the buffer takes a line with a replacement character that a save would write.
+  const DataFileReading reading = readDataListFile(bytes, handOffLayout());
+  if (!reading.accepted())
+    return showRefusal(reading, path);
+  TStrings buffer;
+  buffer.setEncoding(reading.file.encoding);
+  buffer.AddStrings(fileBufferLines(reading.file));
+  ListBox1->Items().Assign(buffer);
   EditFile->setText(path);
-  if (readHandedOverBuffer())
-    return true;
-  ListBox1->Items().Assign(previousBuffer);
-  EditFile->setText(previousPath);
-  return false;
+  fillTable(reading, true);
+  return true;
 }
 
 void TForm4::fillTable(const DataFileReading &reading, bool handedOver) {

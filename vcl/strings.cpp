@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -215,11 +218,11 @@ void TStrings::LoadFromFile(const QString &path) {
   LoadFromBytes(bytes);
 }
 
-void TStrings::SaveToFile(const QString &path) const {
+void writeWholeFile(const QString &path, const QByteArray &bytes) {
   const auto cannotCreate = [&](const QString &reason) {
     return EFOpenError(QStringLiteral("Cannot create file %1. %2").arg(quoted(path), reason));
   };
-  // Replacing a directory, a device or a pipe by a text file is never what a save means.
+  // Replacing a directory, a device or a pipe by a file is never what a save means.
   const QFileInfo info(path);
   if (path.isEmpty())
     throw cannotCreate(QStringLiteral("No file name"));
@@ -228,26 +231,37 @@ void TStrings::SaveToFile(const QString &path) const {
   if (info.exists() && !info.isFile())
     throw cannotCreate(QStringLiteral("Not a regular file"));
 
-  // The text goes to a temporary file beside the target and replaces it only when complete.
-  const QByteArray bytes = SaveToBytes();
+  // The bytes go to a temporary file beside the target and replace it only when all are on disk.
+  // Unbuffered: the file's own buffer would hold a short file's bytes back until commit(), which
+  // does not notice when writing them fails (a full disk) and puts a cut or empty file in place of
+  // the old one; and a short write retried here reports its reason.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     throw cannotCreate(file.errorString());
   const auto cannotWrite = [&](const QString &reason) {
+    file.cancelWriting();
     return EInOutError(QStringLiteral("Cannot write file %1. %2").arg(quoted(path), reason));
+  };
+  const auto reason = [&] {
+    return file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("Write failed");
   };
   // A short write is retried: the retry reports the reason (a full disk, a size limit).
   qsizetype done = 0;
   while (done < bytes.size()) {
     const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-    if (written <= 0) {
-      const QString reason =
-          file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("Write failed");
-      file.cancelWriting();
-      throw cannotWrite(reason);
-    }
+    if (written <= 0)
+      throw cannotWrite(reason());
     done += written;
   }
+  if (!file.flush())
+    throw cannotWrite(reason());
+  // Some file systems take the bytes and find no room for them only when they go to the disk.
+  if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != ENOTSUP)
+    throw cannotWrite(QString::fromLocal8Bit(std::strerror(errno)));
   if (!file.commit())
-    throw cannotWrite(file.errorString());
+    throw EInOutError(QStringLiteral("Cannot write file %1. %2").arg(quoted(path), file.errorString()));
+}
+
+void TStrings::SaveToFile(const QString &path) const {
+  writeWholeFile(path, SaveToBytes());
 }

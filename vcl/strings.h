@@ -61,6 +61,11 @@ private:
 // regular file (checked before opening, so a pipe never blocks), EInOutError for a failed read.
 QByteArray readWholeFile(const QString &path);
 
+// Writes `bytes` as the whole file at `path`: into a temporary file beside it, every byte flushed
+// and synced to the disk, then renamed over it. Raises EFOpenError ("Cannot create file ...") or
+// EInOutError ("Cannot write file ...", with the reason) and leaves an existing file as it was.
+void writeWholeFile(const QString &path, const QByteArray &bytes);
+
 // Splits text at CR LF, LF or CR; a final line end does not start another line.
 QStringList splitLines(const QString &text);
 // Decodes file bytes: detects a byte-order mark and returns the text and its encoding.

@@ -199,6 +199,60 @@ TEST_F(HandOff, ABrokenFileShowsWhatIsWrongAndLeavesTheNewWindowEmpty) {
   EXPECT_TRUE(Form7->EditFile->Text().isEmpty());
 }
 
+struct UndecodableCase {
+  const char *name;
+  QByteArray bytes;
+  TButton *(*openFile)(); // the window's "Open file" reader, after its question
+  TStringGrid *(*grid)();
+};
+
+class HandOffUndecodable : public HandOff, public ::testing::WithParamInterface<UndecodableCase> {};
+
+// Bytes that are not text in the file's encoding are refused at start with the message that
+// "Open file" shows for the same file, and the new window's table stays empty: nothing is kept
+// that a save would write back as replacement characters.
+TEST_P(HandOffUndecodable, IsRefusedWithTheMessageOfOpenFile) {
+  const UndecodableCase &c = GetParam();
+  const QString path = fileWith(QStringLiteral("%1 undecodable.mvq").arg(c.name), c.bytes);
+  startWith(path);
+  ASSERT_NE(c.grid(), nullptr);
+  ASSERT_EQ(fake->messages.shown.size(), 1u) << fake->messages.texts().join("\n").toStdString();
+  const QString message = fake->messages.shown[0].text;
+  EXPECT_TRUE(message.startsWith("Cannot read data file \"" + path + "\". The file is not valid UTF-"))
+      << message.toStdString();
+  EXPECT_EQ(c.grid()->Cells(1, 1), "");
+
+  fake->dialogs.openAnswers.push_back(path);
+  vclGuard([&] { c.openFile()->Click(); });
+  EXPECT_EQ(fake->messages.texts(), QStringList({message, message}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, HandOffUndecodable,
+    ::testing::Values(UndecodableCase{"counter",
+                                      "\xEF\xBB\xBF"
+                                      "COUNTER\r\nT\xFF\r\nData 1\r\n4\r\na.tif\r\n",
+                                      [] { return static_cast<TButton *>(Form7->BtnAbrirData); },
+                                      [] { return Form7 ? Form7->StringGrid1 : nullptr; }},
+                      UndecodableCase{"grid",
+                                      "\xEF\xBB\xBF"
+                                      "GRID\r\nT\r\nData 1\r\n4\r\na\xC3.tif\r\n",
+                                      [] { return static_cast<TButton *>(Form8->BtnAbrirData); },
+                                      [] { return Form8 ? Form8->StringGrid1 : nullptr; }},
+                      UndecodableCase{"area",
+                                      QByteArray("\xFF\xFE"
+                                                 "A\0R\0E\0A\0\r\0\n\0T\0\0\xDC\r\0\n\0",
+                                                 22),
+                                      [] { return static_cast<TButton *>(Form9->BtnAbrirData); },
+                                      [] { return Form9 ? Form9->StringGrid1 : nullptr; }},
+                      UndecodableCase{"sholl",
+                                      "\xEF\xBB\xBF"
+                                      "SHOLL\r\nNeuron \xE9\r\n" +
+                                          kShollRecord,
+                                      [] { return static_cast<TButton *>(Form4->BtnAbrirData); },
+                                      [] { return Form4 ? Form4->StringGrid1 : nullptr; }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(HandOff, AFileWithAByteOrderMarkIsSavedBackInItsEncoding) {
   QByteArray bytes("\xEF\xBB\xBF"
                    "COUNTER\r\nLamella \xC2\xB5m\r\nData 1\r\n3\r\ncells.tif\r\n");

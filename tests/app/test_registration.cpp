@@ -5,6 +5,7 @@
 #include "app/registration.h"
 #include "counting/SimpleCounter_Form7.h"
 #include "support/app_fixture.h"
+#include "support/file_size_limit.h"
 #include "vcl/exception.h"
 #include "vcl/grids.h"
 #include "vcl/sysutils.h"
@@ -127,6 +128,28 @@ TEST_F(Registration, AHelperThatFailsIsNamedInTheError) {
   EXPECT_TRUE(fake->messages.shown[0].text.contains("xdg-mime"))
       << fake->messages.shown[0].text.toStdString();
   EXPECT_TRUE(fake->messages.shown[0].text.contains("no desktop found"));
+}
+
+// A full disk (here a size limit) when the registration writes its files: the error shows, the
+// file written before stays as it was and no part of the new one is left beside it.
+TEST_F(Registration, AFullDiskLeavesTheFilesThatWereThere) {
+  FailingHelper helper;
+  setHelperPrograms(&helper);
+  startProgram();
+  askForRegistration();
+  const QString package = folders.data + "/mime/packages/morvane.xml";
+  writeFile(package, "<old/>\n");
+  {
+    FileSizeLimit full(16);
+    Form6->Registro->Click();
+  }
+  setHelperPrograms(nullptr);
+  EXPECT_EQ(fake->messages.texts().join("\n").toStdString(),
+            ("Cannot write file \"" + package + "\". File too large").toStdString());
+  EXPECT_EQ(textOf(package), "<old/>\n");
+  EXPECT_EQ(QDir(folders.data + "/mime/packages").entryList(QDir::Files | QDir::Hidden),
+            QStringList{"morvane.xml"});
+  EXPECT_TRUE(helper.ran.isEmpty());
 }
 
 TEST(DesktopEntry, TheProgramPathIsOneArgumentWhateverItHolds) {

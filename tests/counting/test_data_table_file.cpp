@@ -2,6 +2,7 @@
 // discarded, the title and the buffer list.
 #include "counting/datafile.h"
 #include "data_table_fixture.h"
+#include "support/file_size_limit.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -114,10 +115,11 @@ TEST_F(DataFile, AFileWithAByteOrderMarkIsSavedWithItUntilAFileWithoutOneIsRead)
 }
 
 TEST_F(DataFile, AFileHandedOverAtStartFillsTheTableAsOpenFileWould) {
+  const QByteArray bytes = fixture("counter_utf8_with_mark.mvq");
   TStrings lines;
-  lines.LoadFromBytes(fixture("counter_utf8_with_mark.mvq"));
+  lines.LoadFromBytes(bytes);
   const QString path = tempPath("handed_over.mvq");
-  EXPECT_TRUE(f->takeHandedOverFile(lines, path));
+  EXPECT_TRUE(f->takeHandedOverFile(bytes, path));
   EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
   EXPECT_EQ(rows(), (QList<QStringList>{{"Data 1", "3", "cells.tif"}, {"", "", ""}}));
   EXPECT_EQ(f->EditTitle->Text(), QString::fromUtf8("Lamella \u00B5m \u03B1"));
@@ -130,9 +132,7 @@ TEST_F(DataFile, AFileHandedOverAtStartFillsTheTableAsOpenFileWould) {
 
   // Lines of another tool are refused with that tool's message, and nothing changes.
   const QString before = state();
-  TStrings grid;
-  grid.LoadFromBytes("GRID\r\nT\r\nData 1\r\n7\r\nb.tif\r\n");
-  EXPECT_FALSE(f->takeHandedOverFile(grid, tempPath("grid.mvq")));
+  EXPECT_FALSE(f->takeHandedOverFile("GRID\r\nT\r\nData 1\r\n7\r\nb.tif\r\n", tempPath("grid.mvq")));
   EXPECT_EQ(fake->messages.texts(), QStringList{tagRefusalMessage(Tool::Grid)});
   EXPECT_EQ(state(), before);
 }
@@ -236,6 +236,38 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFileAndLeavesTheDataUnsaved) {
   EXPECT_TRUE(QFileInfo(directory).isDir());
   EXPECT_EQ(bytesOf(good), old);
   EXPECT_FALSE(f->RBsaved->Checked());
+}
+
+// A disk that is full when the last bytes of a short file go out (as a size limit makes it):
+// the old file stays whole, the write error shows, the data stays unsaved and Close still asks.
+TEST_F(DataFile, AFullDiskKeepsTheOldFileAndTheQuestionOfClose) {
+  QList<QStringList> table;
+  for (int r = 1; r <= 300; ++r)
+    table << QStringList{QStringLiteral("Data %1").arg(r), QString::number(r % 7), "a.tif"};
+  setRows(table.mid(0, 2));
+  const QString path = tempPath("full_disk.mvq");
+  saveAs(path);
+  const QByteArray old = bytesOf(path);
+  ASSERT_FALSE(old.isEmpty());
+
+  setRows(table);
+  const QString before = state();
+  {
+    FileSizeLimit full(old.size());
+    saveAs(path);
+  }
+  EXPECT_EQ(fake->messages.texts().join("\n").toStdString(),
+            ("Cannot write file \"" + path + "\". File too large").toStdString());
+  EXPECT_EQ(bytesOf(path), old);
+  EXPECT_EQ(QDir(QFileInfo(path).path()).entryList({"full_disk*"}, QDir::Files | QDir::Hidden),
+            QStringList{"full_disk.mvq"});
+  EXPECT_EQ(state(), before) << "unsaved, same buffer";
+
+  fake->messages.answers.push_back(IDCANCEL);
+  user([&] { f->ButtonClose->Click(); });
+  ASSERT_EQ(fake->messages.shown.size(), 2u);
+  EXPECT_EQ(fake->messages.shown[1].flags & MB_YESNOCANCEL, MB_YESNOCANCEL);
+  EXPECT_TRUE(f->Visible());
 }
 
 TEST_F(DataFile, TheHourglassOfAnOpenOrASaveNeitherStandsOverItsMessagesNorStays) {

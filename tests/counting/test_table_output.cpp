@@ -1,8 +1,11 @@
 // Print and Export to Excel of the simple counter, and the shared padded print, driven through the
 // window's buttons with the print dialog and the spreadsheet program scripted.
 #include "counting/table_output.h"
+#include "counting/xlsx_workbook.h"
 #include "data_table_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/output_checks.h"
+#include "vcl/exception.h"
 #include "vcl/os/output_seams.h"
 #include "vcl/printers.h"
 #include <QDir>
@@ -10,6 +13,9 @@
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +33,23 @@ protected:
   }
   const PrintedText &lastJob() const { return fake->printing.printed.back(); }
 };
+
+QStringList entriesOf(const QString &folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                QDir::Name);
+}
+
+// Runs `action` with TMPDIR naming `folder`, so that the export's folder goes there.
+template <typename Action> void withTempFolder(const QString &folder, Action action) {
+  const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
+  const QByteArray oldTemp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", folder.toLocal8Bit());
+  action();
+  if (hadTemp)
+    qputenv("TMPDIR", oldTemp);
+  else
+    qunsetenv("TMPDIR");
+}
 
 TEST_F(TableOutput, PrintBeforeAnySavePrintsTheTagAndTheEmptyFirstRow) {
   fake->printing.dialogAnswers = {true};
@@ -168,16 +191,9 @@ TEST_F(TableOutput, ExportWritesEveryCellIntoANewWorkbookAndOpensIt) {
 
 TEST_F(TableOutput, WithoutASpreadsheetProgramOnlyTheMessageShowsAndNothingIsLeft) {
   QTemporaryDir temp;
-  const bool hadTemp = qEnvironmentVariableIsSet("TMPDIR");
-  const QByteArray oldTemp = qgetenv("TMPDIR");
-  qputenv("TMPDIR", temp.path().toLocal8Bit());
   fake->spreadsheet.available = false;
   setRows({{"Data 1", "12", "cells.tif"}});
-  exportTable();
-  if (hadTemp)
-    qputenv("TMPDIR", oldTemp);
-  else
-    qunsetenv("TMPDIR");
+  withTempFolder(temp.path(), [&] { exportTable(); });
 
   ASSERT_EQ(fake->messages.shown.size(), 1u);
   EXPECT_EQ(fake->messages.shown[0].text, "Probablye Microsoft Excel is not installed");
@@ -185,6 +201,98 @@ TEST_F(TableOutput, WithoutASpreadsheetProgramOnlyTheMessageShowsAndNothingIsLef
   EXPECT_EQ(fake->messages.shown[0].flags, MB_OK | MB_ICONERROR);
   EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
   EXPECT_FALSE(f->RBsaved->Checked());
+}
+
+// A full disk while the workbook is written (a size limit stands in for it): the error shows,
+// nothing is opened and nothing is left; a workbook of that name stays as it was.
+TEST_F(TableOutput, AFullDiskShowsTheErrorAndLeavesNoWorkbook) {
+  QTemporaryDir temp;
+  setRows({{"Data 1", "12", "cells.tif"}, {"Data 2", "3", "b.tif"}});
+  withTempFolder(temp.path(), [&] {
+    FileSizeLimit full(256);
+    exportTable();
+  });
+  ASSERT_EQ(fake->messages.shown.size(), 1u);
+  EXPECT_TRUE(fake->messages.shown[0].text.startsWith("Cannot write workbook \""))
+      << fake->messages.shown[0].text.toStdString();
+  EXPECT_TRUE(fake->spreadsheet.opened.isEmpty());
+  EXPECT_EQ(entriesOf(temp.path()), QStringList());
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Data.xlsx");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("an older workbook");
+  old.close();
+  const TableTexts table = tableTexts(*f->StringGrid1);
+  {
+    FileSizeLimit full(256);
+    EXPECT_THROW(writeWorkbook(table, path, '.'), EInOutError);
+  }
+  EXPECT_EQ(bytesOf(path), "an older workbook");
+  EXPECT_EQ(entriesOf(folder.path()), QStringList{"Data.xlsx"});
+  writeWorkbook(table, path, '.');
+  EXPECT_EQ(readWorkbook(path).maxRow, 3);
+  EXPECT_EQ(entriesOf(folder.path()), QStringList{"Data.xlsx"});
+}
+
+void setModified(const QString &path, int hoursAgo) {
+  const timespec when{time(nullptr) - hoursAgo * 3600, 0};
+  const timespec times[2] = {when, when};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+      << path.toStdString();
+}
+
+// The folders that exports of earlier runs left: all of ours but the newest go, whatever they
+// hold; anything else that looks like them stays, and no link is followed.
+TEST(ExportFolders, EarlierRunsLeaveOnlyTheNewestOfOurOwn) {
+  QTemporaryDir temp, outside;
+  const auto make = [&](const QString &name) {
+    const QString folder = temp.filePath(name);
+    EXPECT_TRUE(QDir().mkpath(folder + "/inner"));
+    QFile file(folder + "/inner/Data.xlsx");
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    return folder;
+  };
+  QFile kept(outside.filePath("keep.txt"));
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.close();
+
+  const QString oldest = make("morvane-a1B2c3"), older = make("morvane-ZZZZZZ"),
+                newest = make("morvane-000000");
+  ASSERT_TRUE(QFile::link(outside.path(), oldest + "/inner/link"));
+  const QStringList others = {"morvane-abc", "morvane-abcdefg", "morvane-ab.def", "Morvane-ABCDEF",
+                              "morvane-"};
+  for (const QString &name : others)
+    make(name);
+  QFile file(temp.filePath("morvane-f1le00"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  ASSERT_TRUE(QFile::link(outside.path(), temp.filePath("morvane-l1nk00")));
+  QStringList expected = others + QStringList{"morvane-000000", "morvane-f1le00", "morvane-l1nk00"};
+  if (geteuid() == 0) {
+    // Another user's folder is not ours to remove, even for root.
+    const QString foreign = make("morvane-n0b0dy");
+    ASSERT_EQ(chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+    setModified(foreign, 30);
+    expected << "morvane-n0b0dy";
+  }
+  for (const QString &name : others)
+    setModified(temp.filePath(name), 40);
+  setModified(oldest, 20);
+  setModified(older, 10);
+  setModified(newest, 5);
+  setModified(temp.filePath("morvane-l1nk00"), 50);
+
+  removeOldExportFolders(temp.path());
+  expected.sort();
+  EXPECT_EQ(entriesOf(temp.path()), expected);
+  EXPECT_EQ(entriesOf(newest + "/inner"), QStringList{"Data.xlsx"});
+  EXPECT_EQ(entriesOf(outside.path()), QStringList{"keep.txt"});
+
+  // With one folder left there is nothing older to remove.
+  removeOldExportFolders(temp.path());
+  EXPECT_EQ(entriesOf(temp.path()), expected);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// A Sholl data file handed over at start: the data window takes the lines, shows the path and
-// fills its table through the hand-off reader; a broken file leaves everything as it was.
+// A Sholl data file handed over at start: the data window checks the bytes, takes the lines, shows
+// the path and fills its table through the hand-off reader; a broken file leaves everything as it
+// was.
 #include "sholl_data_fixture.h"
 #include "vcl/strings.h"
 
@@ -8,10 +9,11 @@ namespace {
 using ShollHandOff = ShollData;
 
 TEST_F(ShollHandOff, TheLinesFillTheTableAndThePathIsShown) {
+  const QByteArray bytes = "\xEF\xBB\xBF" + fixture("sholl_two_cells.mvq");
   TStrings lines;
-  lines.LoadFromBytes("\xEF\xBB\xBF" + fixture("sholl_two_cells.mvq"));
+  lines.LoadFromBytes(bytes);
   const QString path = tempPath("two cells.mvq");
-  EXPECT_TRUE(f->takeHandedOverFile(lines, path));
+  EXPECT_TRUE(f->takeHandedOverFile(bytes, path));
   EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
   EXPECT_EQ(f->EditFile->Text(), path);
   EXPECT_EQ(f->EditTitle->Text(), "Cortex slice 4");
@@ -25,9 +27,7 @@ TEST_F(ShollHandOff, TheLinesFillTheTableAndThePathIsShown) {
 TEST_F(ShollHandOff, ABrokenFileIsNamedAndChangesNothing) {
   const QList<QStringList> before = rows();
   const QStringList buffer = f->ListBox1->Items().lines();
-  TStrings lines;
-  lines.LoadFromBytes("SHOLL\r\nT\r\nData 1\r\n3\r\n1\r\n");
-  EXPECT_FALSE(f->takeHandedOverFile(lines, tempPath("broken cells.mvq")));
+  EXPECT_FALSE(f->takeHandedOverFile("SHOLL\r\nT\r\nData 1\r\n3\r\n1\r\n", tempPath("broken cells.mvq")));
   ASSERT_EQ(fake->messages.shown.size(), 1u);
   EXPECT_TRUE(fake->messages.shown[0].text.contains("broken cells.mvq"))
       << fake->messages.shown[0].text.toStdString();

@@ -1,13 +1,12 @@
 // String lists: the Windows-1252 codec, line ends, byte-order marks, list operations and safe saving.
+#include "support/file_size_limit.h"
 #include "support/files.h"
 #include "vcl/ansi.h"
 #include "vcl/exception.h"
 #include "vcl/strings.h"
 #include <QDir>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -235,30 +234,27 @@ TEST_F(TStringsFile, SaveFailuresRaiseAndLeaveWhatWasThere) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
-// A write that fails part-way (here: the file size limit) must not touch the previous file.
+// A write that fails (here: the file size limit, as on a full disk) must not touch the previous
+// file: neither part-way through a long file nor when a short file's buffered bytes go out last.
 TEST_F(TStringsFile, WriteFailingPartWayKeepsThePreviousFile) {
   const QString target = path("data.txt");
   writeFile(target, "previous\r\n");
-  TStrings list;
-  for (int i = 0; i < 20000; ++i)
-    list.Add(QStringLiteral("line %1 of a long list").arg(i));
-
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = saved;
-  limited.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  QString message = "no error";
-  try {
-    list.SaveToFile(target);
-  } catch (const EInOutError &e) {
-    message = e.Message;
+  for (const int lines : {20000, 300}) {
+    SCOPED_TRACE(lines);
+    TStrings list;
+    for (int i = 0; i < lines; ++i)
+      list.Add(QStringLiteral("line %1 of a list").arg(i));
+    QString message = "no error";
+    {
+      FileSizeLimit limit(lines == 300 ? 64 : 4096);
+      try {
+        list.SaveToFile(target);
+      } catch (const EInOutError &e) {
+        message = e.Message;
+      }
+    }
+    EXPECT_EQ(message.toStdString(), ("Cannot write file \"" + target + "\". File too large").toStdString());
+    EXPECT_EQ(bytesOf(target), "previous\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"data.txt"}));
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, savedSignal);
-
-  EXPECT_TRUE(message.startsWith("Cannot write file \"" + target + "\". ")) << message.toStdString();
-  EXPECT_EQ(bytesOf(target), "previous\r\n");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"data.txt"}));
 }
