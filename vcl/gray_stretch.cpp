@@ -7,13 +7,18 @@
 
 std::uint8_t stretchedGray(double v, double low, double high, bool invert) {
   const double range = high - low;
-  const int gray = std::isfinite(v) && range > 0 ? std::clamp(int(std::lround((v - low) * 255.0 / range)), 0, 255) : 0;
+  const int gray =
+      std::isfinite(v) && range > 0 ? std::clamp(int(std::lround((v - low) * 255.0 / range)), 0, 255) : 0;
   return std::uint8_t(invert ? 255 - gray : gray);
 }
 
 void fillGrayTable(GrayTable &table, std::uint16_t low, std::uint16_t high, bool invert) {
-  for (std::size_t v = 0; v < table.size(); ++v)
+  // Only the picture's own range is reckoned; the values outside it take the ends' grays.
+  const std::size_t from = std::min(low, high), to = high;
+  std::fill(table.begin(), table.begin() + from, stretchedGray(double(from) - 1, low, high, invert));
+  for (std::size_t v = from; v <= to; ++v)
     table[v] = stretchedGray(double(v), low, high, invert);
+  std::fill(table.begin() + to + 1, table.end(), stretchedGray(double(to) + 1, low, high, invert));
 }
 
 void widenRange(std::uint16_t *samples, std::size_t n, bool swap, SampleRange &range) {
@@ -26,7 +31,8 @@ void widenRange(std::uint16_t *samples, std::size_t n, bool swap, SampleRange &r
   // Eight samples a step. SSE2 compares signed 16-bit numbers only: the samples are moved into
   // that range by flipping their top bit, and back at the end.
   const __m128i flip = _mm_set1_epi16(std::int16_t(-32768));
-  __m128i lows = _mm_set1_epi16(std::int16_t(low ^ 0x8000)), highs = _mm_set1_epi16(std::int16_t(high ^ 0x8000));
+  __m128i lows = _mm_set1_epi16(std::int16_t(low ^ 0x8000)),
+          highs = _mm_set1_epi16(std::int16_t(high ^ 0x8000));
   for (; i + 8 <= n; i += 8) {
     const __m128i v = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(samples + i)), flip);
     lows = _mm_min_epi16(lows, v);

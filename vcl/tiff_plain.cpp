@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
@@ -210,21 +211,33 @@ bool readDecoded(TIFF *tif, QImage &image, size_t rowBytes, const RowFinish &fin
 }
 
 // 16-bit samples shown as 8-bit gray, their own minimum to maximum over 0 to 255, through a
-// table of every sample value: one look-up a pixel. The samples' memory goes back to the pool.
-QImage stretchedToGray(const QImage &samples, SampleRange range, bool invert) {
-  QImage gray = pooledImage(samples.width(), samples.height(), QImage::Format_Indexed8);
-  if (gray.isNull())
-    return gray;
+// table of every sample value: one look-up a pixel. The gray rows are written over the samples'
+// own memory, each gray byte where the samples already read lay, so that no second picture is
+// made; that memory goes back to the pool with the gray picture.
+QImage stretchedToGray(QImage samples, SampleRange range, bool invert) {
+  const int width = samples.width(), height = samples.height();
+  uchar *memory = samples.bits();
+  const qsizetype inLine = samples.bytesPerLine(), outLine = (qsizetype(width) + 3) / 4 * 4;
   const auto table = std::make_unique<GrayTable>();
   fillGrayTable(*table, range.low, range.high, invert);
-  const int width = samples.width();
-  for (int y = 0; y < samples.height(); ++y) {
-    const auto *in = reinterpret_cast<const uint16_t *>(samples.constScanLine(y));
-    uchar *out = gray.scanLine(y);
-    for (int x = 0; x < width; ++x)
-      out[x] = (*table)[in[x]];
+  // A few hundred pixels at a time through a small buffer: each stretch of gray is stored after
+  // its samples are read, and the look-ups do not wait on stores to the same memory.
+  constexpr int kRun = 256;
+  uchar run[kRun];
+  for (int y = 0; y < height; ++y) {
+    const auto *in = reinterpret_cast<const uint16_t *>(memory + y * inLine);
+    uchar *out = memory + y * outLine;
+    for (int x = 0; x < width; x += kRun) {
+      const int n = std::min(kRun, width - x);
+      for (int i = 0; i < n; ++i)
+        run[i] = (*table)[in[x + i]];
+      std::memcpy(out + x, run, size_t(n));
+    }
   }
-  return gray;
+  auto *owner = new QImage(std::move(samples));
+  return QImage(
+      memory, width, height, outLine, QImage::Format_Indexed8,
+      [](void *image) { delete static_cast<QImage *>(image); }, owner);
 }
 
 } // namespace
@@ -290,7 +303,7 @@ TiffReading readPlainTiff(const QString &path) {
     }
   }
   if (deep) {
-    image = stretchedToGray(image, range, kind == Kind::InvertedGray16);
+    image = stretchedToGray(std::move(image), range, kind == Kind::InvertedGray16);
     if (image.isNull()) {
       reading.error = QStringLiteral("the picture is too large");
       return reading;

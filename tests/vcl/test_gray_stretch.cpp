@@ -12,7 +12,8 @@ namespace {
 // The stretch as it was reckoned for every pixel.
 int byFormula(double v, double low, double high, bool invert) {
   const double range = high - low;
-  const int gray = std::isfinite(v) && range > 0 ? std::clamp(int(std::lround((v - low) * 255.0 / range)), 0, 255) : 0;
+  const int gray =
+      std::isfinite(v) && range > 0 ? std::clamp(int(std::lround((v - low) * 255.0 / range)), 0, 255) : 0;
   return invert ? 255 - gray : gray;
 }
 
@@ -22,13 +23,14 @@ TEST(GrayStretch, TheTableMapsEverySampleAsTheFormulaDoes) {
   struct Range {
     uint16_t low, high;
   };
-  const Range ranges[] = {{0, 65535}, {100, 4095}, {0, 255}, {1000, 1001}, {7, 7}, {65534, 65535}, {3, 60000}};
+  const Range ranges[] = {{0, 65535}, {100, 4095},    {0, 255},  {1000, 1001},
+                          {7, 7},     {65534, 65535}, {3, 60000}};
   const auto table = std::make_unique<GrayTable>();
   for (const Range r : ranges)
     for (const bool invert : {false, true}) {
       SCOPED_TRACE(testing::Message() << r.low << ".." << r.high << (invert ? " inverted" : ""));
       fillGrayTable(*table, r.low, r.high, invert);
-      for (uint32_t v = r.low; v <= r.high; ++v)
+      for (uint32_t v = 0; v <= 65535; ++v)
         ASSERT_EQ(int((*table)[v]), byFormula(v, r.low, r.high, invert)) << v;
     }
   // A few values spelled out: the middle of a 12-bit range rounds half up, one value shows black.
