@@ -1,6 +1,7 @@
 // Morvane: measuring cells in microscope images.
 #include "app/startup.h"
 #include "vcl/forms.h"
+#include "vcl/picture_limits.h"
 #include "vcl/sysutils.h"
 #include <QApplication>
 #include <QIcon>
@@ -17,8 +18,9 @@ int main(int argc, char **argv) {
   std::setlocale(LC_NUMERIC, "C");
   setCommandLine(QCoreApplication::arguments());
   loadFormatSettingsFromLocale();
-  // Microscope images are large: a 10000 x 10000 RGB picture must open.
-  QImageReader::setAllocationLimit(0);
+  // Microscope images are large: a 10000 x 10000 RGB picture must open, and a header that claims
+  // more is refused before its memory is taken.
+  QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/morvane.png")));
   int exitCode;
   {

@@ -1,7 +1,8 @@
-// Opening large pictures into the simple counter: a 4000 x 4000 RGB TIFF, 8-bit gray TIFF and
-// 24-bit BMP opened again and again (the memory of the previous picture reused), the first open in
-// a fresh process, and the memory that open takes beyond the program's own.
+// Opening large pictures into the simple counter: a 4000 x 4000 RGB TIFF, 8-bit gray TIFF, 16-bit
+// gray TIFF (a microscope camera's) and 24-bit BMP opened again and again (the memory of the previous picture
+// reused), the first open in a fresh process, and the memory that open takes beyond the program's own.
 #include "bench/bench_program.h"
+#include "vcl/picture_limits.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kSide = 4000;
 
-enum class Kind { RgbTiff, GrayTiff, Bmp };
+enum class Kind { RgbTiff, GrayTiff, Bmp, Gray16Tiff };
 
 // A microscope-like picture: smooth structure with noise.
 unsigned char sample(int x, int y, int c) {
@@ -30,20 +31,29 @@ unsigned char sample(int x, int y, int c) {
   }
 }
 
-void writeTiff(const QString &path, int samples) {
+// A 12-bit camera's samples in 16 bits.
+uint16_t deepSample(int x, int y) {
+  return uint16_t(sample(x, y, 2) << 4 | sample(x, y, 0) >> 4);
+}
+
+void writeTiff(const QString &path, int samples, int bits = 8) {
   TIFF *tif = TIFFOpen(QFile::encodeName(path).constData(), "w");
   TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(kSide));
   TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(kSide));
   TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, uint16_t(samples));
-  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, uint16_t(bits));
   TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, samples == 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
   TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
   TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
-  std::vector<unsigned char> row(size_t(kSide) * samples);
+  std::vector<unsigned char> row(size_t(kSide) * samples * bits / 8);
   for (int y = 0; y < kSide; ++y) {
+    auto *deep = reinterpret_cast<uint16_t *>(row.data());
     for (int x = 0; x < kSide; ++x)
       for (int c = 0; c < samples; ++c)
-        row[size_t(x) * samples + c] = sample(x, y, samples == 3 ? c : 2);
+        if (bits == 16)
+          deep[size_t(x) * samples + c] = deepSample(x, y);
+        else
+          row[size_t(x) * samples + c] = sample(x, y, samples == 3 ? c : 2);
     TIFFWriteScanline(tif, row.data(), uint32_t(y), 0);
   }
   TIFFClose(tif);
@@ -77,7 +87,7 @@ void writeBmp(const QString &path) {
 
 QString picture(Kind kind) {
   static QTemporaryDir dir;
-  static QString paths[3];
+  static QString paths[4];
   QString &path = paths[int(kind)];
   if (path.isEmpty()) {
     switch (kind) {
@@ -92,6 +102,10 @@ QString picture(Kind kind) {
     case Kind::Bmp:
       path = dir.filePath("rgb.bmp");
       writeBmp(path);
+      break;
+    case Kind::Gray16Tiff:
+      path = dir.filePath("gray16.tif");
+      writeTiff(path, 1, 16);
       break;
     }
   }
@@ -114,7 +128,7 @@ void BM_ReopenPicture(benchmark::State &state) {
 }
 BENCHMARK(BM_ReopenPicture)
     ->ArgNames({"kind", "painted"})
-    ->ArgsProduct({{int(Kind::RgbTiff), int(Kind::GrayTiff), int(Kind::Bmp)}, {0, 1}})
+    ->ArgsProduct({{int(Kind::RgbTiff), int(Kind::GrayTiff), int(Kind::Bmp), int(Kind::Gray16Tiff)}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 long long statusKb(const char *field) {
@@ -170,12 +184,15 @@ void BM_FirstOpenInAFreshProcess(benchmark::State &state) {
   state.counters["open_ms"] = ms / runs;
   state.counters["peak_over_baseline_MB"] = peakMb / runs;
   state.counters["share_of_4_bytes_a_pixel"] = peakMb / runs / floorMb;
+  // For the 16-bit picture: the peak against its own samples.
+  state.counters["share_of_2_bytes_a_pixel"] = 2 * peakMb / runs / floorMb;
 }
 BENCHMARK(BM_FirstOpenInAFreshProcess)
     ->ArgName("kind")
     ->Arg(int(Kind::RgbTiff))
     ->Arg(int(Kind::GrayTiff))
     ->Arg(int(Kind::Bmp))
+    ->Arg(int(Kind::Gray16Tiff))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
@@ -185,7 +202,7 @@ int main(int argc, char **argv) {
   if (argc == 3 && std::strcmp(argv[1], "--first-open") == 0) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApp(argc, argv);
-    QImageReader::setAllocationLimit(0);
+    QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
     return firstOpenChild(QString::fromLocal8Bit(argv[2]));
   }
   return runBenchmarks(argc, argv);

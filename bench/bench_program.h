@@ -6,6 +6,7 @@
 #include "counting/SimpleCounter_Form7.h"
 #include "vcl/forms.h"
 #include "vcl/os/seams.h"
+#include "vcl/picture_limits.h"
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
@@ -74,7 +75,7 @@ inline int runBenchmarks(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qtApp(argc, argv);
-  QImageReader::setAllocationLimit(0);
+  QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "vcl/bmp_reader.h"
 #include "vcl/image_buffers.h"
+#include "vcl/picture_limits.h"
 #include <QFile>
 #include <algorithm>
 #include <cstdint>
@@ -53,6 +54,12 @@ BmpReading readTrueColourBmp(const QString &path) {
     return reading;
   const bool bottomUp = signedHeight > 0;
   const int height = bottomUp ? signedHeight : -signedHeight;
+  if (QString problem = pictureSizeProblem(uint64_t(width), uint64_t(height), 24); !problem.isEmpty()) {
+    reading.handled = true;
+    reading.error = problem;
+    return reading;
+  }
+  // Within what a picture may take, so these products fit.
   const uint64_t rowBytes = (uint64_t(width) * 3 + 3) / 4 * 4;
   // A file cut short goes to the general reader, which says what it makes of it.
   if (uint64_t(pixelsAt) + rowBytes * uint64_t(height) > uint64_t(info.st_size))

@@ -103,6 +103,9 @@ void TBitmap::SetSize(int w, int h) {
   if (w == Width() && h == Height() && !image_.isNull())
     return;
   QImage fresh(w, h, qtFormat(format_));
+  // Qt refuses a size whose bytes overflow or exceed what it may allocate.
+  if (fresh.isNull() && w > 0 && h > 0)
+    throw EInvalidGraphicOperation(QString("Out of system resources"));
   if (format_ == pf8bit || format_ == pf4bit) {
     if (image_.colorCount() > 0)
       fresh.setColorTable(image_.colorTable());
@@ -259,13 +262,16 @@ void TPicture::LoadFromFile(const QString &path) {
   QImageReader reader(path, format);
   reader.setAutoTransform(false);
   QImage loaded = reader.read();
+  QString why = reader.errorString();
   if (loaded.isNull() && kind == Tiff) {
-    // Whatever else libtiff can read still opens.
+    // Whatever else libtiff can read still opens; what it finds wrong is the clearer message.
     TiffReading rgba = readTiffAsRgba(path);
     loaded = rgba.image;
+    if (rgba.handled && !rgba.error.isEmpty())
+      why = rgba.error;
   }
   if (loaded.isNull())
-    throw cannotRead(reader.errorString());
+    throw cannotRead(why);
   kind_ = kind;
   replaced();
   bitmap_.setImage(loaded);

@@ -1,4 +1,5 @@
 #include "vcl/tiff_plain.h"
+#include "vcl/gray_stretch.h"
 #include "vcl/image_buffers.h"
 #include "vcl/tiff_open.h"
 #include <QFile>
@@ -7,7 +8,9 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/uio.h>
 #include <tiffio.h>
@@ -28,7 +31,7 @@ struct FileCloser {
   int fd;
 };
 
-enum class Kind { Other, Gray, InvertedGray, Rgb };
+enum class Kind { Other, Gray, InvertedGray, Rgb, Gray16, InvertedGray16 };
 
 Kind kindOf(TIFF *tif) {
   uint16_t samples = 1, bits = 1, format = SAMPLEFORMAT_UINT, planar = PLANARCONFIG_CONTIG, photometric = 0;
@@ -38,9 +41,14 @@ Kind kindOf(TIFF *tif) {
   TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &format);
   TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
   TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
-  if (TIFFIsTiled(tif) || bits != 8 || format != SAMPLEFORMAT_UINT || extra != 0 ||
+  if (TIFFIsTiled(tif) || (bits != 8 && bits != 16) || format != SAMPLEFORMAT_UINT || extra != 0 ||
       !TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric))
     return Kind::Other;
+  if (bits == 16)
+    return samples != 1                            ? Kind::Other
+           : photometric == PHOTOMETRIC_MINISBLACK ? Kind::Gray16
+           : photometric == PHOTOMETRIC_MINISWHITE ? Kind::InvertedGray16
+                                                   : Kind::Other;
   if (samples == 1 && photometric == PHOTOMETRIC_MINISBLACK)
     return Kind::Gray;
   if (samples == 1 && photometric == PHOTOMETRIC_MINISWHITE)
@@ -52,7 +60,7 @@ Kind kindOf(TIFF *tif) {
 
 // Turns rows first..first + count - 1 as read into the bitmap's layout, while they are still in
 // the cache.
-using RowFinish = void (*)(QImage &image, int first, int count, size_t rowBytes);
+using RowFinish = std::function<void(QImage &image, int first, int count, size_t rowBytes)>;
 
 // Red and blue of each pixel trade places.
 void swapRedBlue(uchar *p, size_t bytes) {
@@ -126,8 +134,6 @@ void invertGray(QImage &image, int first, int count, size_t rowBytes) {
   }
 }
 
-void keepRows(QImage &, int, int, size_t) {}
-
 // Where row y of an uncompressed picture lies in the file; false when its strip is too short.
 class RowPlaces {
 public:
@@ -159,7 +165,7 @@ private:
 // Uncompressed strips are read from the file straight into the rows. Rows that follow each other
 // in the file (strips are written one after the other) are read together, a few hundred kilobytes
 // a call, and finished while they are in the cache.
-bool readUncompressed(TIFF *tif, int fd, QImage &image, size_t rowBytes, RowFinish finish) {
+bool readUncompressed(TIFF *tif, int fd, QImage &image, size_t rowBytes, const RowFinish &finish) {
   const uint32_t strips = TIFFNumberOfStrips(tif);
   uint32_t rowsPerStrip = 0;
   TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
@@ -170,7 +176,7 @@ bool readUncompressed(TIFF *tif, int fd, QImage &image, size_t rowBytes, RowFini
   RowPlaces places(tif, rowsPerStrip, rowBytes, height);
   // At most IOV_MAX rows a call.
   // Rows kept as read go in calls of up to 16 MB; rows to be finished in a few hundred kilobytes.
-  const size_t batchBytes = finish == keepRows ? size_t(16) << 20 : size_t(256) << 10;
+  const size_t batchBytes = finish ? size_t(256) << 10 : size_t(16) << 20;
   const int batch = int(std::clamp<size_t>(batchBytes / rowBytes, 1, 1024));
   std::vector<iovec> rows(static_cast<size_t>(batch));
   for (int y = 0; y < height;) {
@@ -185,21 +191,53 @@ bool readUncompressed(TIFF *tif, int fd, QImage &image, size_t rowBytes, RowFini
              next == start + uint64_t(n) * rowBytes);
     if (preadv(fd, rows.data(), n, off_t(start)) != ssize_t(size_t(n) * rowBytes))
       return false;
-    finish(image, y, n, rowBytes);
+    if (finish)
+      finish(image, y, n, rowBytes);
     y += n;
   }
   return true;
 }
 
-bool readDecoded(TIFF *tif, QImage &image, size_t rowBytes, RowFinish finish) {
+bool readDecoded(TIFF *tif, QImage &image, size_t rowBytes, const RowFinish &finish) {
   if (TIFFScanlineSize(tif) != tmsize_t(rowBytes))
     return false;
   for (int y = 0; y < image.height(); ++y) {
     if (TIFFReadScanline(tif, image.scanLine(y), uint32_t(y), 0) < 0)
       return false;
-    finish(image, y, 1, rowBytes);
+    if (finish)
+      finish(image, y, 1, rowBytes);
   }
   return true;
+}
+
+// 16-bit samples shown as 8-bit gray, their own minimum to maximum over 0 to 255, through a
+// table of every sample value: one look-up a pixel. The gray rows are written over the samples'
+// own memory, each gray byte where the samples already read lay, so that no second picture is
+// made; that memory goes back to the pool with the gray picture.
+QImage stretchedToGray(QImage samples, SampleRange range, bool invert) {
+  const int width = samples.width(), height = samples.height();
+  uchar *memory = samples.bits();
+  const qsizetype inLine = samples.bytesPerLine(), outLine = (qsizetype(width) + 3) / 4 * 4;
+  const auto table = std::make_unique<GrayTable>();
+  fillGrayTable(*table, range.low, range.high, invert);
+  // A few hundred pixels at a time through a small buffer: each stretch of gray is stored after
+  // its samples are read, and the look-ups do not wait on stores to the same memory.
+  constexpr int kRun = 256;
+  uchar run[kRun];
+  for (int y = 0; y < height; ++y) {
+    const auto *in = reinterpret_cast<const uint16_t *>(memory + y * inLine);
+    uchar *out = memory + y * outLine;
+    for (int x = 0; x < width; x += kRun) {
+      const int n = std::min(kRun, width - x);
+      for (int i = 0; i < n; ++i)
+        run[i] = (*table)[in[x + i]];
+      std::memcpy(out + x, run, size_t(n));
+    }
+  }
+  auto *owner = new QImage(std::move(samples));
+  return QImage(
+      memory, width, height, outLine, QImage::Format_Indexed8,
+      [](void *image) { delete static_cast<QImage *>(image); }, owner);
 }
 
 } // namespace
@@ -213,32 +251,63 @@ TiffReading readPlainTiff(const QString &path) {
   if (!tif)
     return reading; // the other readers report it
   const Kind kind = kindOf(tif.get());
+  if (kind == Kind::Other)
+    return reading;
+  reading.handled = true;
+  const bool rgb = kind == Kind::Rgb, deep = kind == Kind::Gray16 || kind == Kind::InvertedGray16;
+  if (QString problem = tiffLayoutProblem(tif.get(), rgb ? 24 : 8); !problem.isEmpty()) {
+    reading.error = problem;
+    return reading;
+  }
+  // Within what a picture may take, so the sizes below fit.
   uint32_t width = 0, height = 0;
   TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
   TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
-  if (kind == Kind::Other || width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
-    return reading;
-  reading.handled = true;
-  const bool rgb = kind == Kind::Rgb;
-  QImage image = pooledImage(int(width), int(height), rgb ? QImage::Format_BGR888 : QImage::Format_Indexed8);
+  // 16-bit samples are read as they are and then shown through a table (see below).
+  const QImage::Format format = rgb    ? QImage::Format_BGR888
+                                : deep ? QImage::Format_Grayscale16
+                                       : QImage::Format_Indexed8;
+  QImage image = pooledImage(int(width), int(height), format);
   if (image.isNull()) {
     reading.error = QStringLiteral("the picture is too large");
     return reading;
   }
-  const size_t rowBytes = size_t(width) * (rgb ? 3 : 1);
+  const size_t rowBytes = size_t(width) * (rgb ? 3 : deep ? 2 : 1);
   uint16_t compression = COMPRESSION_NONE;
   TIFFGetFieldDefaulted(tif.get(), TIFFTAG_COMPRESSION, &compression);
   // The file's red, green, blue become the bitmap's blue, green, red; white-is-zero gray is turned
-  // around, so that the palette is the usual gray one.
-  const RowFinish finish = rgb ? rgbToBgr : kind == Kind::InvertedGray ? invertGray : keepRows;
+  // around, so that the palette is the usual gray one. 16-bit samples get their range found while
+  // they are in the cache; libtiff puts decoded samples in the machine's order, rows read straight
+  // from the file are put so here.
+  SampleRange range;
+  auto widen = [&range](bool swap) -> RowFinish {
+    return [&range, swap](QImage &im, int first, int count, size_t bytes) {
+      for (int y = first; y < first + count; ++y)
+        widenRange(reinterpret_cast<uint16_t *>(im.scanLine(y)), bytes / 2, swap, range);
+    };
+  };
+  const RowFinish finish = rgb                          ? RowFinish(rgbToBgr)
+                           : kind == Kind::InvertedGray ? RowFinish(invertGray)
+                           : deep                       ? widen(TIFFIsByteSwapped(tif.get()))
+                                                        : RowFinish();
   bool read = false;
   if (compression == COMPRESSION_NONE) {
     FileCloser file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
     read = file.fd >= 0 && readUncompressed(tif.get(), file.fd, image, rowBytes, finish);
   }
-  if (!read && !readDecoded(tif.get(), image, rowBytes, finish)) {
-    reading.error = error.isEmpty() ? QStringLiteral("the picture data is damaged") : error;
-    return reading;
+  if (!read) {
+    range = SampleRange();
+    if (!readDecoded(tif.get(), image, rowBytes, deep ? widen(false) : finish)) {
+      reading.error = error.isEmpty() ? QStringLiteral("the picture data is damaged") : error;
+      return reading;
+    }
+  }
+  if (deep) {
+    image = stretchedToGray(std::move(image), range, kind == Kind::InvertedGray16);
+    if (image.isNull()) {
+      reading.error = QStringLiteral("the picture is too large");
+      return reading;
+    }
   }
   if (!rgb) {
     QVector<QRgb> gray(256);

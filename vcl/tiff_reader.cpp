@@ -1,4 +1,5 @@
 #include "vcl/tiff_reader.h"
+#include "vcl/gray_stretch.h"
 #include "vcl/image_buffers.h"
 #include "vcl/tiff_open.h"
 #include <QFile>
@@ -55,15 +56,20 @@ bool isGray(const Layout &l) {
   return l.photometric == PHOTOMETRIC_MINISBLACK || l.photometric == PHOTOMETRIC_MINISWHITE;
 }
 
+// Whole-byte samples other than 8 bits a sample, and packed samples other than 1, 2 or 4 bits.
+bool unusualDepth(const Layout &l) {
+  return l.bits != 1 && l.bits != 2 && l.bits != 4 && l.bits != 8;
+}
+
 // The kinds read here; everything else goes to Qt's reader as before.
 bool isDeep(const Layout &l) {
   const bool notUnsigned = l.format != SAMPLEFORMAT_UINT;
   if (isGray(l))
-    return l.bits > 8 || notUnsigned;
+    return unusualDepth(l) || notUnsigned;
   if (l.photometric == PHOTOMETRIC_SEPARATED)
     return l.inkSet == INKSET_CMYK && l.samples >= 4;
   if (l.photometric == PHOTOMETRIC_RGB)
-    return l.samples >= 3 && (l.bits > 16 || notUnsigned);
+    return l.samples >= 3 && ((l.bits != 8 && l.bits != 16) || notUnsigned);
   return false;
 }
 
@@ -72,13 +78,16 @@ bool supportedSampleSize(const Layout &l) {
     return l.bits == 32 || l.bits == 64;
   if (l.format != SAMPLEFORMAT_UINT && l.format != SAMPLEFORMAT_INT)
     return false;
-  return l.bits == 1 || l.bits == 2 || l.bits == 4 || l.bits == 8 || l.bits == 16 || l.bits == 32;
+  return l.bits >= 1 && l.bits <= 32;
 }
 
-// The raw rows of every plane: planes[p] holds height rows of rowBytes() each.
-bool readPlanes(TIFF *tif, const Layout &l, std::vector<std::vector<uint8_t>> &planes) {
-  const size_t rowBytes = l.rowBytes();
-  planes.assign(size_t(l.planes()), std::vector<uint8_t>(rowBytes * l.height));
+// The raw rows of every plane, one after the other: plane p holds height rows of rowBytes()
+// each from p * height * rowBytes(). Read in place; nothing is filled beforehand.
+using Planes = std::unique_ptr<uint8_t[]>;
+
+bool readPlanes(TIFF *tif, const Layout &l, Planes &planes) {
+  const size_t rowBytes = l.rowBytes(), planeBytes = rowBytes * l.height;
+  planes.reset(new uint8_t[planeBytes * size_t(l.planes())]);
   if (TIFFIsTiled(tif)) {
     uint32_t tileW = 0, tileH = 0;
     TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileW);
@@ -93,42 +102,57 @@ bool readPlanes(TIFF *tif, const Layout &l, std::vector<std::vector<uint8_t>> &p
         for (uint32_t x = 0; x < l.width; x += tileW) {
           if (TIFFReadTile(tif, tile.data(), x, y, 0, uint16_t(p)) < 0)
             return false;
-          const size_t offset = size_t(x) * l.samplesInPlane() * l.bits / 8;
+          // Packed samples of a tile that does not start on a whole byte cannot be placed here.
+          const uint64_t offsetBits = uint64_t(x) * l.samplesInPlane() * l.bits;
+          if (offsetBits % 8 != 0)
+            return false;
+          const size_t offset = size_t(offsetBits / 8);
           const size_t bytes = std::min(size_t(tileRow), rowBytes - offset);
           for (uint32_t r = 0; r < tileH && y + r < l.height; ++r)
-            std::memcpy(&planes[p][(y + r) * rowBytes + offset], &tile[r * size_t(tileRow)], bytes);
+            std::memcpy(&planes[p * planeBytes + (y + r) * rowBytes + offset], &tile[r * size_t(tileRow)],
+                        bytes);
         }
     return true;
   }
   const tmsize_t scanline = TIFFScanlineSize(tif);
   if (scanline <= 0)
     return false;
-  std::vector<uint8_t> line(std::max(size_t(scanline), rowBytes));
+  // Rows go straight into place when libtiff's rows are ours; otherwise through one row.
+  const bool direct = size_t(scanline) == rowBytes;
+  std::vector<uint8_t> line(direct ? 0 : std::max(size_t(scanline), rowBytes));
   for (int p = 0; p < l.planes(); ++p)
     for (uint32_t y = 0; y < l.height; ++y) {
-      if (TIFFReadScanline(tif, line.data(), y, uint16_t(p)) < 0)
+      uint8_t *row = &planes[p * planeBytes + y * rowBytes];
+      if (TIFFReadScanline(tif, direct ? row : line.data(), y, uint16_t(p)) < 0)
         return false;
-      std::memcpy(&planes[p][y * rowBytes], line.data(), rowBytes);
+      if (!direct)
+        std::memcpy(row, line.data(), rowBytes);
     }
   return true;
 }
 
-// Sample i of a row, as the number it stands for (libtiff gives multi-byte samples in the
-// machine's byte order).
+// `bits` bits from bit `first` of a row, the first bit the highest (packed samples as the file
+// holds them).
+uint32_t packedBits(const uint8_t *row, size_t first, int bits) {
+  const size_t byte = first / 8;
+  const int span = int(first % 8) + bits, bytes = (span + 7) / 8;
+  uint64_t v = 0;
+  for (int i = 0; i < bytes; ++i)
+    v = v << 8 | row[byte + size_t(i)];
+  return uint32_t((v >> (8 * bytes - span)) & ((uint64_t(1) << bits) - 1));
+}
+
+// Sample i of a row, as the number it stands for (libtiff gives samples of 16, 24, 32 and 64 bits
+// in the machine's byte order, and the others packed as in the file).
 double sampleAt(const uint8_t *row, size_t i, const Layout &l) {
+  const bool isSigned = l.format == SAMPLEFORMAT_INT;
   switch (l.bits) {
-  case 1:
-  case 2:
-  case 4: {
-    const size_t bit = i * l.bits;
-    return (row[bit / 8] >> (8 - l.bits - bit % 8)) & ((1 << l.bits) - 1);
-  }
   case 8:
-    return l.format == SAMPLEFORMAT_INT ? double(int8_t(row[i])) : double(row[i]);
+    return isSigned ? double(int8_t(row[i])) : double(row[i]);
   case 16: {
     uint16_t v;
     std::memcpy(&v, row + 2 * i, 2);
-    return l.format == SAMPLEFORMAT_INT ? double(int16_t(v)) : double(v);
+    return isSigned ? double(int16_t(v)) : double(v);
   }
   case 32: {
     uint32_t v;
@@ -138,7 +162,7 @@ double sampleAt(const uint8_t *row, size_t i, const Layout &l) {
       std::memcpy(&f, &v, 4);
       return f;
     }
-    return l.format == SAMPLEFORMAT_INT ? double(int32_t(v)) : double(v);
+    return isSigned ? double(int32_t(v)) : double(v);
   }
   case 64: {
     double d;
@@ -146,16 +170,24 @@ double sampleAt(const uint8_t *row, size_t i, const Layout &l) {
     return d;
   }
   }
-  return 0;
+  uint32_t v;
+  if (l.bits == 24) {
+    const uint8_t *p = row + 3 * i;
+    v = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16
+                                        : uint32_t(p[2]) | uint32_t(p[1]) << 8 | uint32_t(p[0]) << 16;
+  } else {
+    v = packedBits(row, i * l.bits, l.bits);
+  }
+  const uint32_t sign = uint32_t(1) << (l.bits - 1);
+  return isSigned && (v & sign) ? double(int64_t(v) - (int64_t(1) << l.bits)) : double(v);
 }
 
 // Channel c of pixel x in row y.
-double channel(const std::vector<std::vector<uint8_t>> &planes, const Layout &l, uint32_t x, uint32_t y,
-               int c) {
+double channel(const Planes &planes, const Layout &l, uint32_t x, uint32_t y, int c) {
   const size_t rowBytes = l.rowBytes();
   if (l.planar == PLANARCONFIG_SEPARATE)
-    return sampleAt(&planes[size_t(c)][y * rowBytes], x, l);
-  return sampleAt(&planes[0][y * rowBytes], size_t(x) * l.samples + size_t(c), l);
+    return sampleAt(&planes[(size_t(c) * l.height + y) * rowBytes], x, l);
+  return sampleAt(&planes[y * rowBytes], size_t(x) * l.samples + size_t(c), l);
 }
 
 // The largest value of an unsigned integer sample, or 0 for samples that are stretched instead.
@@ -165,7 +197,7 @@ double fullScale(const Layout &l) {
   return double((1u << l.bits) - 1);
 }
 
-QImage colourImage(const std::vector<std::vector<uint8_t>> &planes, const Layout &l) {
+QImage colourImage(const Planes &planes, const Layout &l) {
   QImage image(int(l.width), int(l.height), QImage::Format_RGB32);
   if (image.isNull())
     return image;
@@ -219,12 +251,16 @@ TiffReading readDeepTiff(const QString &path) {
   if (!isDeep(l))
     return reading;
   reading.handled = true;
-  if (l.width == 0 || l.height == 0 || !supportedSampleSize(l)) {
+  if (QString problem = tiffLayoutProblem(tif.get(), isGray(l) ? 8 : 32); !problem.isEmpty()) {
+    reading.error = problem;
+    return reading;
+  }
+  if (!supportedSampleSize(l)) {
     reading.error =
         QStringLiteral("unsupported TIFF sample layout (%1 bits, format %2)").arg(l.bits).arg(l.format);
     return reading;
   }
-  std::vector<std::vector<uint8_t>> planes;
+  Planes planes;
   try {
     if (!readPlanes(tif.get(), l, planes))
       return failed(QStringLiteral("the picture data is damaged"));
@@ -238,16 +274,20 @@ TiffReading readDeepTiff(const QString &path) {
       reading.error = QStringLiteral("the picture is too large");
     return reading;
   }
-  // Gray: the picture's own minimum to maximum over 0 to 255 (a 12-bit camera picture is not
-  // nearly black); values that are not numbers, and a picture of one value, show black.
+  // Gray: the picture's own minimum to maximum over 0 to 255, except that packed samples of fewer
+  // than 8 bits keep their full scale.
   double low = HUGE_VAL, high = -HUGE_VAL;
-  for (uint32_t y = 0; y < l.height; ++y)
-    for (uint32_t x = 0; x < l.width; ++x)
-      if (const double v = channel(planes, l, x, y, 0); std::isfinite(v)) {
-        low = std::min(low, v);
-        high = std::max(high, v);
-      }
-  const double range = high - low;
+  if (l.bits < 8 && l.format == SAMPLEFORMAT_UINT) {
+    low = 0;
+    high = fullScale(l);
+  } else {
+    for (uint32_t y = 0; y < l.height; ++y)
+      for (uint32_t x = 0; x < l.width; ++x)
+        if (const double v = channel(planes, l, x, y, 0); std::isfinite(v)) {
+          low = std::min(low, v);
+          high = std::max(high, v);
+        }
+  }
   const bool invert = l.photometric == PHOTOMETRIC_MINISWHITE;
   // One byte a pixel under a gray palette, in pooled memory: the bitmap takes it as it is.
   QImage image = pooledImage(int(l.width), int(l.height), QImage::Format_Indexed8);
@@ -257,12 +297,8 @@ TiffReading readDeepTiff(const QString &path) {
   }
   for (uint32_t y = 0; y < l.height; ++y) {
     uchar *out = image.scanLine(int(y));
-    for (uint32_t x = 0; x < l.width; ++x) {
-      const double v = channel(planes, l, x, y, 0);
-      const int gray =
-          std::isfinite(v) && range > 0 ? std::clamp(int(std::lround((v - low) * 255.0 / range)), 0, 255) : 0;
-      out[x] = uchar(invert ? 255 - gray : gray);
-    }
+    for (uint32_t x = 0; x < l.width; ++x)
+      out[x] = stretchedGray(channel(planes, l, x, y, 0), low, high, invert);
   }
   QVector<QRgb> palette(256);
   for (int i = 0; i < 256; ++i)
@@ -274,31 +310,38 @@ TiffReading readDeepTiff(const QString &path) {
 
 TiffReading readTiffAsRgba(const QString &path) {
   TiffFile tif = openTiff(path);
-  if (!tif)
-    return failed(QStringLiteral("not a TIFF file"));
+  if (!tif) {
+    TiffReading reading;
+    reading.handled = true;
+    reading.error = lastTiffError.isEmpty()
+                        ? QStringLiteral("not a TIFF file, or its header is damaged")
+                        : QStringLiteral("the picture's header is damaged (%1)").arg(lastTiffError);
+    return reading;
+  }
   const Layout l = layoutOf(tif.get());
   char message[1024] = {};
   if (!TIFFRGBAImageOK(tif.get(), message))
     return failed(QString::fromLocal8Bit(message));
-  if (l.width == 0 || l.height == 0)
-    return failed(QStringLiteral("the picture has no pixels"));
-  QImage image(int(l.width), int(l.height), QImage::Format_ARGB32);
-  if (image.isNull())
-    return failed(QStringLiteral("the picture is too large"));
-  std::vector<uint32_t> raster;
-  try {
-    raster.resize(size_t(l.width) * l.height);
-  } catch (const std::bad_alloc &) {
-    return failed(QStringLiteral("the picture is too large"));
+  if (QString problem = tiffLayoutProblem(tif.get(), 32); !problem.isEmpty()) {
+    TiffReading reading;
+    reading.handled = true;
+    reading.error = problem;
+    return reading;
   }
-  if (!TIFFReadRGBAImageOriented(tif.get(), l.width, l.height, raster.data(), ORIENTATION_TOPLEFT, 0))
+  // libtiff's raster is read into the bitmap's own rows (four bytes a pixel, no padding) and its
+  // pixels turned into the bitmap's order in place.
+  QImage image(int(l.width), int(l.height), QImage::Format_ARGB32);
+  if (image.isNull() || image.bytesPerLine() != qsizetype(l.width) * 4)
+    return failed(QStringLiteral("the picture is too large"));
+  auto *raster = reinterpret_cast<uint32_t *>(image.bits());
+  // Stopping at the first damaged strip: a picture claimed far larger than its data is refused
+  // without going through every row.
+  if (!TIFFReadRGBAImageOriented(tif.get(), l.width, l.height, raster, ORIENTATION_TOPLEFT, 1))
     return failed(QStringLiteral("the picture data is damaged"));
-  for (uint32_t y = 0; y < l.height; ++y) {
-    auto *out = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
-    for (uint32_t x = 0; x < l.width; ++x) {
-      const uint32_t p = raster[size_t(y) * l.width + x];
-      out[x] = qRgba(int(TIFFGetR(p)), int(TIFFGetG(p)), int(TIFFGetB(p)), int(TIFFGetA(p)));
-    }
+  const size_t pixels = size_t(l.width) * l.height;
+  for (size_t i = 0; i < pixels; ++i) {
+    const uint32_t p = raster[i];
+    raster[i] = qRgba(int(TIFFGetR(p)), int(TIFFGetG(p)), int(TIFFGetB(p)), int(TIFFGetA(p)));
   }
   TiffReading reading;
   reading.handled = true;

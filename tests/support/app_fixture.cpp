@@ -9,6 +9,7 @@
 #include "imageprep/Transformaciones_Form3.h"
 #include "sholl/Data_Form4.h"
 #include "sholl/MainForm.h"
+#include "vcl/picture_limits.h"
 #include "vcl/sysutils.h"
 #include <QCoreApplication>
 #include <QImageReader>
@@ -26,7 +27,7 @@ static void resetGlobals() {
 }
 
 void AppFixture::SetUp() {
-  QImageReader::setAllocationLimit(0);
+  QImageReader::setAllocationLimit(kPictureAllocationLimitMb);
   FormatSettings.DecimalSeparator = '.';
   setCommandLine({QCoreApplication::applicationFilePath()});
   fake = std::make_unique<FakeSystem>();

@@ -92,6 +92,40 @@ TEST(TiffPictures, DeepGrayIsStretchedFromItsOwnMinimumToMaximum) {
   EXPECT_EQ(grayRow(inverted, 0), (QList<int>{255, 191, 127, 0}));
 }
 
+// Rows of samples of `bits` bits packed as a file holds them, the first bit the highest.
+std::vector<uint8_t> packed(const std::vector<std::vector<uint32_t>> &rows, int bits) {
+  std::vector<uint8_t> bytes;
+  for (const auto &row : rows) {
+    std::vector<uint8_t> line((row.size() * size_t(bits) + 7) / 8);
+    size_t at = 0;
+    for (uint32_t v : row)
+      for (int b = bits - 1; b >= 0; --b, ++at)
+        if (v >> b & 1)
+          line[at / 8] |= uint8_t(0x80 >> at % 8);
+    bytes.insert(bytes.end(), line.begin(), line.end());
+  }
+  return bytes;
+}
+
+TEST(TiffPictures, GrayOfAnyDepthUpTo32BitsOpensStretched) {
+  QTemporaryDir dir;
+  for (const int bits : {10, 12, 13, 14, 24, 31}) {
+    SCOPED_TRACE(bits);
+    const uint32_t top = uint32_t((uint64_t(1) << bits) - 2);
+    Page page;
+    page.bits = uint16_t(bits);
+    // 24-bit samples are little-endian here, as the file is; the others packed.
+    page.data = bits == 24
+                    ? std::vector<uint8_t>{0, 0, 0, 0xFF, 0xFF, 0x3F, 0xFF, 0xFF, 0x7F, 0xFE, 0xFF, 0xFF,
+                                           0, 0, 0, 0,    0,    0,    0,    0,    0,    0,    0,    0}
+                    : packed({{0, top / 4, top / 2, top}, {0, 0, 0, 0}}, bits);
+    TPicture picture;
+    picture.LoadFromFile(writeTiff(dir, QString("gray%1.tif").arg(bits), {page}));
+    EXPECT_EQ(grayRow(picture, 0), (QList<int>{0, 64, 128, 255}));
+    EXPECT_EQ(grayRow(picture, 1), (QList<int>{0, 0, 0, 0}));
+  }
+}
+
 // 8-bit samples of a test pattern: value of sample c of pixel (x, y).
 uint8_t patternSample(uint32_t x, uint32_t y, int c) {
   return uint8_t((x * 37 + y * 11 + uint32_t(c) * 101) & 0xFF);
