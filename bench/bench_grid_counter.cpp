@@ -26,7 +26,7 @@ void BM_GridFullRedraw(benchmark::State &state) {
     benchmark::DoNotOptimize(grid->ImageCirculos->Picture().image().constBits());
   }
 }
-BENCHMARK(BM_GridFullRedraw)->ArgName("marks")->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFullRedraw)->ArgName("marks")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -89,7 +89,7 @@ void BM_RepaintMarks(benchmark::State &state) {
   for (auto _ : state)
     RepaintMarks(f->ImageCirculos->Canvas(), f->ListBox2->Items(), f->ListBox3->Items(), style);
 }
-BENCHMARK(BM_RepaintMarks)->ArgName("marks")->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintMarks)->ArgName("marks")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The size arrows with many marks: the overlay cleared, every mark drawn, the overlay repainted.
 void BM_SizeStepWithMarks(benchmark::State &state) {
@@ -102,7 +102,7 @@ void BM_SizeStepWithMarks(benchmark::State &state) {
     f->ImageCirculos->widget()->repaint();
   }
 }
-BENCHMARK(BM_SizeStepWithMarks)->ArgName("marks")->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SizeStepWithMarks)->ArgName("marks")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

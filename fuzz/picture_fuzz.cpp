@@ -8,11 +8,11 @@
 #include "vcl/tiff_plain.h"
 #include "vcl/tiff_reader.h"
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -33,7 +33,8 @@ void check(const QImage &image, const QString &error, bool handled) {
     return;
   }
   require(image.width() > 0 && image.height() > 0, "a picture without pixels");
-  require(pictureSizeProblem(uint64_t(image.width()), uint64_t(image.height()), uint64_t(image.depth())).isEmpty(),
+  require(pictureSizeProblem(uint64_t(image.width()), uint64_t(image.height()), uint64_t(image.depth()))
+              .isEmpty(),
           "a picture beyond the limit");
   // Every row can be read to its end.
   volatile uchar sum = 0;

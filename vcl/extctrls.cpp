@@ -100,6 +100,7 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *) override {
+    damage_ = QRect();
     if (!image_ || !image_->picture_.HasGraphic())
       return;
     const QImage &src = image_->picture_.image();
@@ -225,7 +226,11 @@ private:
         out[x] = bgr ? transparentWhite(QRgb(in[3 * x + 2]) << 16 | QRgb(in[3 * x + 1]) << 8 | in[3 * x])
                      : palette[in[x]];
     }
-    update(changed.translated(target.topLeft()));
+    // The damage of all changes since the last repaint is kept as one rectangle: a redraw of
+    // thousands of marks would otherwise make the widget's dirty region of thousands of rectangles,
+    // each added at a cost that grows with those before it.
+    damage_ |= changed.translated(target.topLeft());
+    update(damage_);
     return true;
   }
   static QRgb transparentWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF ? 0 : (c | 0xFF000000); }
@@ -233,6 +238,7 @@ private:
   TImage *image_;
   std::vector<int> columns_;
   QImage cached_;
+  QRect damage_;
   bool cachedTransparent_ = false;
   bool cacheDirty_ = true;
 };

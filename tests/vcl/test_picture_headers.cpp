@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -59,9 +61,8 @@ uint32_t pixelsAt(size_t tags, uint32_t arrayBytes) {
 
 // An uncompressed gray page of width x height in one strip at `offset` of `count` bytes.
 std::vector<Tag> grayPage(uint32_t width, uint32_t height, uint16_t bits, uint32_t offset, uint32_t count) {
-  return {{256, 4, {width}},   {257, 4, {height}}, {258, 3, {bits}},  {259, 3, {1}},
-          {262, 3, {1}},       {273, 4, {offset}}, {277, 3, {1}},     {278, 4, {height}},
-          {279, 4, {count}}};
+  return {{256, 4, {width}},  {257, 4, {height}}, {258, 3, {bits}},   {259, 3, {1}},    {262, 3, {1}},
+          {273, 4, {offset}}, {277, 3, {1}},      {278, 4, {height}}, {279, 4, {count}}};
 }
 
 std::vector<Tag> with(std::vector<Tag> tags, const Tag &changed) {
@@ -143,15 +144,19 @@ TEST(PictureHeaders, ACraftedTiffIsRefusedAtOnceWithAClearMessage) {
        with(with(with(grayPage(16000, 16000, 16, at1, most), {277, 3, {4}}), {262, 3, {5}}), {332, 3, {1}}),
        kTooLarge},
       {"huge compressed", with(grayPage(big, big, 16, at1, 100), {259, 3, {5}}), kTooLarge},
-      {"huge palette", with(with(grayPage(big, big, 8, at1, 100), {262, 3, {3}}), {320, 3, std::vector<uint32_t>(768, 0)}),
+      {"huge palette",
+       with(with(grayPage(big, big, 8, at1, 100), {262, 3, {3}}), {320, 3, std::vector<uint32_t>(768, 0)}),
        kTooLarge},
-      {"overflowing product", with(grayPage(most, most, 16, at1, 100), {277, 3, {4}}), kTooLarge + "|" + kDamaged},
+      {"overflowing product", with(grayPage(most, most, 16, at1, 100), {277, 3, {4}}),
+       kTooLarge + "|" + kDamaged},
       {"strip beyond the file", grayPage(9000, 9000, 8, at1, 9000u * 9000u), kCutShort},
       {"16-bit strip beyond the file", grayPage(9000, 9000, 16, at1, 2 * 9000u * 9000u), kCutShort},
       {"strip offset beyond the file", grayPage(4, 4, 16, 1u << 30, 32), kCutShort},
       {"strip too short for its pixels", grayPage(5000, 5000, 16, at1, 20), kCutShort},
-      {"compressed strip beyond the file", with(grayPage(4000, 4000, 16, at1, 1u << 30), {259, 3, {5}}), kCutShort},
-      {"many strips of one row", with(grayPage(1, 50000000, 8, at1, 1), {278, 4, {1}}), kCutShort + "|" + kDamaged},
+      {"compressed strip beyond the file", with(grayPage(4000, 4000, 16, at1, 1u << 30), {259, 3, {5}}),
+       kCutShort},
+      {"many strips of one row", with(grayPage(1, 50000000, 8, at1, 1), {278, 4, {1}}),
+       kCutShort + "|" + kDamaged},
       {"absurd bits a sample", grayPage(4, 4, 300, at1, 20), kDamaged},
       {"no width", grayPage(0, 4, 16, at1, 20), "the picture has no pixels|" + kDamaged},
       {"no height", grayPage(4, 0, 8, at1, 20), "the picture has no pixels|" + kDamaged},
@@ -164,8 +169,9 @@ TEST(PictureHeaders, ACraftedTiffIsRefusedAtOnceWithAClearMessage) {
 
 TEST(PictureHeaders, HugeTilesAreRefused) {
   QTemporaryDir dir;
-  std::vector<Tag> tags = {{256, 4, {64}}, {257, 4, {64}}, {258, 3, {16}}, {259, 3, {5}}, {262, 3, {1}},
-                           {277, 3, {1}},  {322, 4, {1u << 20}}, {323, 4, {1u << 20}}, {324, 4, {pixelsAt(10, 0)}},
+  std::vector<Tag> tags = {{256, 4, {64}},       {257, 4, {64}},       {258, 3, {16}},
+                           {259, 3, {5}},        {262, 3, {1}},        {277, 3, {1}},
+                           {322, 4, {1u << 20}}, {323, 4, {1u << 20}}, {324, 4, {pixelsAt(10, 0)}},
                            {325, 4, {20}}};
   expectRefused(writeFile(dir, "tiles.tif", tiffBytes(tags, 20)), kDamaged);
 }
