@@ -1,6 +1,6 @@
 #pragma once
-#include <functional>
 // The program's start: the application object and the four windows that live for the whole run.
+#include <functional>
 
 // Creates the welcome, calibration, brightness and contrast and transform windows in this order.
 void createStartupWindows();

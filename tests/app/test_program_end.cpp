@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <ostream>
 
 namespace {
 
@@ -100,6 +101,10 @@ struct FocusedEdit {
   std::function<TForm *()> open;
   const char *edit;
 };
+
+void PrintTo(const FocusedEdit &e, std::ostream *os) {
+  *os << e.window << "." << e.edit;
+}
 
 class FreedWithAnEditFocused : public AppFixture, public ::testing::WithParamInterface<FocusedEdit> {};
 
