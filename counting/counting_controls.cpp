@@ -74,3 +74,29 @@ CountingControls::CountingControls(TForm &w, const char *undoImageName) {
   BtnEscalado = w.findComponent<TButton>("BtnEscalado");
   BtnPantalla = w.findComponent<TButton>("BtnPantalla");
 }
+
+CountingControls CountingControls::tableOf(TForm &w) {
+  CountingControls c{};
+  c.ListBox1 = w.findComponent<TListBox>("ListBox1");
+  c.StringGrid1 = w.findComponent<TStringGrid>("StringGrid1");
+  c.EditTitle = w.findComponent<TEdit>("EditTitle");
+  c.EditFile = w.findComponent<TEdit>("EditFile");
+  c.RBsaved = w.findComponent<TRadioButton>("RBsaved");
+  c.PopupMenu1 = w.findComponent<TPopupMenu>("PopupMenu1");
+  c.CopyCell1 = w.findComponent<TMenuItem>("CopyCell1");
+  c.PasteCell1 = w.findComponent<TMenuItem>("PasteCell1");
+  c.DeleteCell1 = w.findComponent<TMenuItem>("DeleteCell1");
+  c.CopyRow1 = w.findComponent<TMenuItem>("CopyRow1");
+  c.PasteRow1 = w.findComponent<TMenuItem>("PasteRow1");
+  c.DeleteRow1 = w.findComponent<TMenuItem>("DeleteRow1");
+  c.OpenDialog1 = w.findComponent<TOpenDialog>("OpenDialog1");
+  c.SaveDialog1 = w.findComponent<TSaveDialog>("SaveDialog1");
+  c.BtnSalvarLista = w.findComponent<TButton>("BtnSalvarLista");
+  c.ButtonAbrirLista = w.findComponent<TButton>("ButtonAbrirLista");
+  c.BtnMean = w.findComponent<TButton>("BtnMean");
+  c.BtnCellSize = w.findComponent<TButton>("BtnCellSize");
+  c.BtnBorrarData = w.findComponent<TButton>("BtnBorrarData");
+  c.BtnDeleteList = w.findComponent<TButton>("BtnDeleteList");
+  c.BtnAbrirData = w.findComponent<TButton>("BtnAbrirData");
+  return c;
+}

@@ -25,6 +25,10 @@ struct CountingControls {
   explicit CountingControls(TForm &window);
   // The area tool calls its undo picture Image5; the other windows call it ImageUndo.
   CountingControls(TForm &window, const char *undoImageName);
+  // Only the data table's controls (grid, title, file, saved flag, buffer, pop-up menu, dialogs
+  // and hidden buttons), for a window that carries the table without the counting workspace (the
+  // Sholl data window); every other control is null.
+  static CountingControls tableOf(TForm &window);
 
   // The picture, its restore copy and the transparent overlay the marks go on.
   TImage *Image2, *ImageCirculos, *Image25;
@@ -62,4 +66,7 @@ struct CountingControls {
   // Hidden buttons that the windows' operations click.
   TButton *BtnMean, *BtnCellSize, *BtnBorrarData, *BtnDeleteList, *BtnAbrirData, *BtnDataUP,
       *BtnBorraImagenCirculos, *BtnEscalado, *BtnPantalla;
+
+private:
+  CountingControls() = default;
 };

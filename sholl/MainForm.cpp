@@ -1,5 +1,5 @@
 #include "sholl/MainForm.h"
-#include "counting/mark_painter.h"
+#include "counting/mark_panel.h"
 #include "frame/web_links.h"
 #include "frame/window_chrome.h"
 #include "imageprep/Calibration_Form5.h"
@@ -10,8 +10,11 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm"), circleCount_(7), markSize_(kDesignMarkSize) {
+TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm"), circleCount_(7) {
   takeComponents();
+  marks_ = std::make_unique<MarkPanel>(
+      *this, MarkPanelOptions{BtnRestaurarCirculos, true,
+                              [this](const QString &text, int flags) { return ask(text, flags); }});
   ImageUnDo->Picture().LoadFromFile(":/images/undo.png");
   ImageMoveCirculo->Picture().LoadFromFile(":/images/move_circles.png");
   ImageArrows->Picture().LoadFromFile(":/images/nudge_keys.png");
@@ -20,7 +23,6 @@ TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm"), circleCount_(7),
   showInstituteLogo(*ImageOrvel);
   paintImageFrame();
   circleCount_ = circleCountFromText(CircleNum->Text()).value_or(circleCount_);
-  markSize_ = markSizeFromText(Edit3->Text(), kDesignMarkSize).size;
   bindEvents();
   finishCreate();
 }
@@ -139,11 +141,7 @@ void TForm1::bindEvents() {
   BtnDataUP->OnClick = [this](TComponent *s) { BtnDataUPClick(s); };
   BorrarListas->OnClick = [this](TComponent *s) { BorrarListasClick(s); };
   BtnClear->OnClick = [this](TComponent *s) { BtnClearClick(s); };
-  BitBtn1->OnClick = [this](TComponent *s) { BitBtn1Click(s); };
-  BitBtn2->OnClick = [this](TComponent *s) { BitBtn2Click(s); };
-  Edit2->OnClick = [this](TComponent *s) { Edit2Click(s); };
-  Edit3->OnChange = [this](TComponent *s) { Edit3Change(s); };
-  UpDown3->OnClick = [this](TComponent *s, TUDBtnType b) { UpDown3Click(s, b); };
+  marks_->bindEvents();
   BtnAbrir->OnClick = [this](TComponent *s) { BtnAbrirClick(s); };
   BtnData->OnClick = [this](TComponent *s) { BtnDataClick(s); };
   BtnData->OnMouseEnter = [this](TComponent *s) { BtnDataMouseEnter(s); };

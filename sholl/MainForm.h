@@ -12,8 +12,10 @@
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
 #include <array>
+#include <functional>
+#include <memory>
 
-struct MarkStyle;
+class MarkPanel;
 
 class TForm1 : public TForm, public ToolWindow {
   VCL_CLASS(TForm1)
@@ -83,12 +85,6 @@ public:
   void BtnDataUPClick(TComponent *Sender);
   void BorrarListasClick(TComponent *Sender);
   void BtnClearClick(TComponent *Sender);
-  // Marks
-  void BitBtn1Click(TComponent *Sender);
-  void BitBtn2Click(TComponent *Sender);
-  void Edit2Click(TComponent *Sender);
-  void Edit3Change(TComponent *Sender);
-  void UpDown3Click(TComponent *Sender, TUDBtnType Button);
   // Window
   void BtnAbrirClick(TComponent *Sender);
   void BtnDataClick(TComponent *Sender);
@@ -116,16 +112,18 @@ private:
   void returnToPlacement();
   // Placement mode after Clear or an opened image.
   void resetToPlacement(bool clearFirst);
-  MarkStyle markStyle() const;
-  void repaintMarks();
   int bandCount(int band) const;
   int bandTotal() const;
   int ask(const QString &text, int flags);
+  // "Data changed. Do you want to save?" while the data window holds unsaved data; `save` saves
+  // on Yes. False when the operation must stop.
+  bool saveDataBeforeDiscarding(const std::function<void()> &save);
   // The window no longer takes part in the drag of the circles.
   void forgetWindow();
   DataWindowLink DataWindow;
+  // The mark panel: BitBtn1Click, BitBtn2Click, Edit2Click, Edit3Change and UpDown3Click.
+  std::unique_ptr<MarkPanel> marks_;
   int circleCount_;
-  int markSize_;
   bool closing_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "sholl/data_window_link.h"
+#include "sholl/Data_Form4.h"
 #include "vcl/grids.h"
 #include "vcl/stdctrls.h"
 
@@ -25,6 +26,18 @@ void DataWindowLink::markUnsaved() const {
 void DataWindowLink::click(const char *button) const {
   if (auto *b = find<TButton>(button))
     b->Click();
+}
+
+ShollRowChange DataWindowLink::beginRowChange(int row) const {
+  auto *data = dynamic_cast<TForm4 *>(window_);
+  return data ? data->beginRowChange(row) : ShollRowChange{};
+}
+
+void DataWindowLink::endRowChange(const ShollRowChange &change, int row) const {
+  if (auto *data = dynamic_cast<TForm4 *>(window_))
+    data->endRowChange(change, row);
+  else
+    click("BtnMean");
 }
 
 void DataWindowLink::show() const {
