@@ -3,6 +3,8 @@
 // picture and its overlay, the data table with its file and pop-up menu, the mark panel and the
 // hidden buttons the helpers click. Each window looks them up once, here, and hands this set to
 // the counting workspace and the data table.
+#include "counting/mark_panel.h"
+
 class TBitBtn;
 class TButton;
 class TColorDialog;
@@ -20,7 +22,7 @@ class TSaveDialog;
 class TStringGrid;
 class TUpDown;
 
-struct CountingControls {
+struct CountingControls : MarkControls {
   // Takes every control below from `window`; fails loudly when one is missing or of another class.
   explicit CountingControls(TForm &window);
   // The area tool calls its undo picture Image5; the other windows call it ImageUndo.
@@ -30,8 +32,8 @@ struct CountingControls {
   // Sholl data window); every other control is null.
   static CountingControls tableOf(TForm &window);
 
-  // The picture, its restore copy and the transparent overlay the marks go on.
-  TImage *Image2, *ImageCirculos, *Image25;
+  // The picture and its restore copy; the overlay the marks go on is the mark controls'.
+  TImage *Image2, *Image25;
   // The undo of the last count, on PanelUndo.
   TImage *ImageUndo;
   // The pointer's last position, the current data set and the image's name.
@@ -39,8 +41,8 @@ struct CountingControls {
   // The calibrated image area.
   TEdit *EditAREA;
   TLabel *LabelUnits, *LabelCuadrado;
-  // FileBuffer (ListBox1) and the MarkList of the current data set (ListBox2, ListBox3).
-  TListBox *ListBox1, *ListBox2, *ListBox3;
+  // FileBuffer.
+  TListBox *ListBox1;
   TEdit *EditImageFile;
   // The table, its title, its file and its statistics.
   TStringGrid *StringGrid1;
@@ -51,12 +53,6 @@ struct CountingControls {
   TEdit *Edit1, *Edit4;
   TPopupMenu *PopupMenu1;
   TMenuItem *CopyCell1, *PasteCell1, *DeleteCell1, *CopyRow1, *PasteRow1, *DeleteRow1;
-  // The mark style: size, colour swatch, shape.
-  TEdit *Edit2, *Edit3;
-  TUpDown *UpDown3;
-  TBitBtn *BitBtn1, *BitBtn2;
-  TRadioButton *RBRectangle, *RBEllipse;
-  TColorDialog *ColorDialog2;
   TPanel *PanelUndo, *PanelTransform, *PanelLabel, *PanelDataCounter, *PanelClose;
   TOpenDialog *OpenDialog1, *OpenDialog2;
   TSaveDialog *SaveDialog1;

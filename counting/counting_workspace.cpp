@@ -26,8 +26,8 @@ const QString kSaveQuestion = QStringLiteral("Data changed. Do you want to save?
 CountingWorkspace::CountingWorkspace(TForm &window, const CountingControls &controls, DataTable &table,
                                      const WorkspaceOptions &options)
     : window_(window), ui(controls), table_(table), options_(options),
-      marks_(window, {options.repaintAction, false,
-                      [this](const QString &text, int flags) { return ask(text, flags); }}) {}
+      marks_(controls, {options.repaintAction, false,
+                        [this](const QString &text, int flags) { return ask(text, flags); }}) {}
 
 void CountingWorkspace::bindEvents() {
   ui.BtnAbrir->OnClick = [this](TComponent *) { openImage(); };

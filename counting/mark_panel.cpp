@@ -6,7 +6,7 @@
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
 
-MarkPanel::MarkPanel(TForm &w, const MarkPanelOptions &options) : options_(options) {
+MarkControls::MarkControls(TForm &w) {
   ImageCirculos = w.findComponent<TImage>("ImageCirculos");
   ListBox2 = w.findComponent<TListBox>("ListBox2");
   ListBox3 = w.findComponent<TListBox>("ListBox3");
@@ -18,35 +18,38 @@ MarkPanel::MarkPanel(TForm &w, const MarkPanelOptions &options) : options_(optio
   RBRectangle = w.findComponent<TRadioButton>("RBRectangle");
   RBEllipse = w.findComponent<TRadioButton>("RBEllipse");
   ColorDialog2 = w.findComponent<TColorDialog>("ColorDialog2");
-  markSize_ = markSizeFromText(Edit3->Text(), kDesignMarkSize).size;
 }
 
+MarkPanel::MarkPanel(const MarkControls &controls, const MarkPanelOptions &options)
+    : ui(controls), options_(options), markSize_(markSizeFromText(ui.Edit3->Text(), kDesignMarkSize).size) {}
+
 void MarkPanel::bindEvents() {
-  BitBtn1->OnClick = [this](TComponent *) { setMarkShape(MarkShape::Rectangle); };
-  BitBtn2->OnClick = [this](TComponent *) { setMarkShape(MarkShape::Ellipse); };
-  Edit2->OnClick = [this](TComponent *) { chooseMarkColour(); };
-  Edit3->OnChange = [this](TComponent *) { markSizeTextChanged(); };
-  UpDown3->OnClick = [this](TComponent *, TUDBtnType) { markSizeStepped(); };
+  ui.BitBtn1->OnClick = [this](TComponent *) { setMarkShape(MarkShape::Rectangle); };
+  ui.BitBtn2->OnClick = [this](TComponent *) { setMarkShape(MarkShape::Ellipse); };
+  ui.Edit2->OnClick = [this](TComponent *) { chooseMarkColour(); };
+  ui.Edit3->OnChange = [this](TComponent *) { markSizeTextChanged(); };
+  ui.UpDown3->OnClick = [this](TComponent *, TUDBtnType) { markSizeStepped(); };
 }
 
 MarkStyle MarkPanel::markStyle() const {
   MarkStyle style;
-  style.shape = RBEllipse->Checked() && !RBRectangle->Checked() ? MarkShape::Ellipse : MarkShape::Rectangle;
-  style.color = ColorDialog2->Color;
+  style.shape =
+      ui.RBEllipse->Checked() && !ui.RBRectangle->Checked() ? MarkShape::Ellipse : MarkShape::Rectangle;
+  style.color = ui.ColorDialog2->Color;
   style.size = markSize_;
   return style;
 }
 
 void MarkPanel::repaintMarks() {
-  RepaintMarks(ImageCirculos->Canvas(), ListBox2->Items(), ListBox3->Items(), markStyle());
-  ImageCirculos->Invalidate();
+  RepaintMarks(ui.ImageCirculos->Canvas(), ui.ListBox2->Items(), ui.ListBox3->Items(), markStyle());
+  ui.ImageCirculos->Invalidate();
 }
 
 void MarkPanel::chooseMarkColour() {
-  if (!ColorDialog2->Execute())
+  if (!ui.ColorDialog2->Execute())
     return;
-  Edit2->setColor(ColorDialog2->Color);
-  if (ListBox2->Items().Count() == 0)
+  ui.Edit2->setColor(ui.ColorDialog2->Color);
+  if (ui.ListBox2->Items().Count() == 0)
     return;
   // Without a rebuild the marks are drawn over the old ones: their old outlines may still show at
   // the edges.
@@ -56,21 +59,21 @@ void MarkPanel::chooseMarkColour() {
 }
 
 void MarkPanel::markSizeTextChanged() {
-  const MarkSizeChange change = markSizeFromText(Edit3->Text(), markSize_);
+  const MarkSizeChange change = markSizeFromText(ui.Edit3->Text(), markSize_);
   markSize_ = change.size;
   if (!change.limited)
     return;
-  Edit3->setText("1");
+  ui.Edit3->setText("1");
   options_.ask("Limited size", MB_OK);
 }
 
 void MarkPanel::markSizeStepped() {
-  if (ListBox2->Items().Count() == 0)
+  if (ui.ListBox2->Items().Count() == 0)
     return;
   options_.repaintAction->Click();
   repaintMarks();
 }
 
 void MarkPanel::setMarkShape(MarkShape shape) {
-  (shape == MarkShape::Ellipse ? RBEllipse : RBRectangle)->setChecked(true);
+  (shape == MarkShape::Ellipse ? ui.RBEllipse : ui.RBRectangle)->setChecked(true);
 }

@@ -17,6 +17,24 @@ class TListBox;
 class TRadioButton;
 class TUpDown;
 
+// The mark panel's controls and the overlay with the stored marks, taken from the window by name;
+// the counting controls and the Sholl window carry them.
+struct MarkControls {
+  explicit MarkControls(TForm &window);
+  TImage *ImageCirculos;
+  // The MarkList of the current data set: x in ListBox2, y in ListBox3.
+  TListBox *ListBox2, *ListBox3;
+  // The colour swatch and the size edit with its arrows.
+  TEdit *Edit2, *Edit3;
+  TUpDown *UpDown3;
+  TBitBtn *BitBtn1, *BitBtn2;
+  TRadioButton *RBRectangle, *RBEllipse;
+  TColorDialog *ColorDialog2;
+
+protected:
+  MarkControls() = default;
+};
+
 struct MarkPanelOptions {
   // The hidden button the window clicks whenever its overlay must be rebuilt.
   TButton *repaintAction = nullptr;
@@ -29,7 +47,7 @@ struct MarkPanelOptions {
 
 class MarkPanel {
 public:
-  MarkPanel(TForm &window, const MarkPanelOptions &options);
+  MarkPanel(const MarkControls &controls, const MarkPanelOptions &options);
   MarkPanel(const MarkPanel &) = delete;
   MarkPanel &operator=(const MarkPanel &) = delete;
 
@@ -53,13 +71,7 @@ public:
   void setMarkShape(MarkShape shape);
 
 private:
+  const MarkControls &ui;
   MarkPanelOptions options_;
-  TImage *ImageCirculos;
-  TListBox *ListBox2, *ListBox3;
-  TEdit *Edit2, *Edit3;
-  TUpDown *UpDown3;
-  TBitBtn *BitBtn1, *BitBtn2;
-  TRadioButton *RBRectangle, *RBEllipse;
-  TColorDialog *ColorDialog2;
   int markSize_;
 };

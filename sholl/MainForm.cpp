@@ -10,11 +10,13 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm"), circleCount_(7) {
+TForm1::TForm1(TComponent *AOwner)
+    : TForm(AOwner, "MainForm"), MarkControls(static_cast<TForm &>(*this)), circleCount_(7) {
   takeComponents();
   marks_ = std::make_unique<MarkPanel>(
-      *this, MarkPanelOptions{BtnRestaurarCirculos, true,
-                              [this](const QString &text, int flags) { return ask(text, flags); }});
+      static_cast<const MarkControls &>(*this),
+      MarkPanelOptions{BtnRestaurarCirculos, true,
+                       [this](const QString &text, int flags) { return ask(text, flags); }});
   ImageUnDo->Picture().LoadFromFile(":/images/undo.png");
   ImageMoveCirculo->Picture().LoadFromFile(":/images/move_circles.png");
   ImageArrows->Picture().LoadFromFile(":/images/nudge_keys.png");
@@ -47,7 +49,6 @@ void TForm1::takeComponents() {
   Image2 = findComponent<TImage>("Image2");
   Image6 = findComponent<TImage>("Image6");
   Image25 = findComponent<TImage>("Image25");
-  ImageCirculos = findComponent<TImage>("ImageCirculos");
   ImageMoveCirculo = findComponent<TImage>("ImageMoveCirculo");
   ImageUnDo = findComponent<TImage>("ImageUnDo");
   ImageArrows = findComponent<TImage>("ImageArrows");
@@ -86,25 +87,15 @@ void TForm1::takeComponents() {
   BtnClear = findComponent<TButton>("BtnClear");
   OpenDialog2 = findComponent<TOpenDialog>("OpenDialog2");
   MainMenu1 = findComponent<TMainMenu>("MainMenu1");
-  Edit2 = findComponent<TEdit>("Edit2");
-  Edit3 = findComponent<TEdit>("Edit3");
-  UpDown3 = findComponent<TUpDown>("UpDown3");
-  BitBtn1 = findComponent<TBitBtn>("BitBtn1");
-  BitBtn2 = findComponent<TBitBtn>("BitBtn2");
-  ColorDialog2 = findComponent<TColorDialog>("ColorDialog2");
   RBSholl = findComponent<TRadioButton>("RBSholl");
   RBCounter = findComponent<TRadioButton>("RBCounter");
   RBF4A = findComponent<TRadioButton>("RBF4A");
-  RBRectangle = findComponent<TRadioButton>("RBRectangle");
-  RBEllipse = findComponent<TRadioButton>("RBEllipse");
   LabelX = findComponent<TLabel>("LabelX");
   LabelY = findComponent<TLabel>("LabelY");
   LabelCellNum = findComponent<TLabel>("LabelCellNum");
   for (int band = 1; band <= int(BandCounters.size()); ++band)
     BandCounters[size_t(band - 1)] = findComponent<TEdit>("Edit1" + IntToStr(band));
   ListBox1 = findComponent<TListBox>("ListBox1");
-  ListBox2 = findComponent<TListBox>("ListBox2");
-  ListBox3 = findComponent<TListBox>("ListBox3");
   BtnBorraImagenCirculos = findComponent<TButton>("BtnBorraImagenCirculos");
   BtnRestaurarCirculos = findComponent<TButton>("BtnRestaurarCirculos");
   BtnCalibration = findComponent<TButton>("BtnCalibration");

@@ -3,6 +3,7 @@
 // user drags the circles onto the cell body and sets their number, width and colour; in counting
 // mode every click on the overlay counts in the band of the circle it lies nearest, into the current
 // row of the data window created with this window.
+#include "counting/mark_panel.h"
 #include "frame/tool_window.h"
 #include "sholl/data_window_link.h"
 #include "vcl/comctrls.h"
@@ -15,9 +16,7 @@
 #include <functional>
 #include <memory>
 
-class MarkPanel;
-
-class TForm1 : public TForm, public ToolWindow {
+class TForm1 : public TForm, public ToolWindow, public MarkControls {
   VCL_CLASS(TForm1)
 public:
   explicit TForm1(TComponent *AOwner);
@@ -28,7 +27,7 @@ public:
   TForm *dataWindow() const { return DataWindow.window(); }
 
   // Image area and title band
-  TImage *Image1, *Image2, *Image6, *Image25, *ImageCirculos, *ImageMoveCirculo, *ImageUnDo, *ImageArrows;
+  TImage *Image1, *Image2, *Image6, *Image25, *ImageMoveCirculo, *ImageUnDo, *ImageArrows;
   TLabel *LabelMorvane, *LabelCabecera, *LabelImageFile, *LabelCell;
   // The logos; the institute's panel frames its logo and links as the logo does.
   TImage *Image22, *ImageOrvel;
@@ -43,16 +42,11 @@ public:
   TButton *BtnAbrir, *OpenTransformForm, *BtnData, *ButtonClose, *BtnClear;
   TOpenDialog *OpenDialog2;
   TMainMenu *MainMenu1;
-  // Mark style
-  TEdit *Edit2, *Edit3;
-  TUpDown *UpDown3;
-  TBitBtn *BitBtn1, *BitBtn2;
-  TColorDialog *ColorDialog2;
   // Hidden state
-  TRadioButton *RBSholl, *RBCounter, *RBF4A, *RBRectangle, *RBEllipse;
+  TRadioButton *RBSholl, *RBCounter, *RBF4A;
   TLabel *LabelX, *LabelY, *LabelCellNum;
   std::array<TEdit *, 7> BandCounters; // Edit11 to Edit17
-  TListBox *ListBox1, *ListBox2, *ListBox3;
+  TListBox *ListBox1;
   TButton *BtnBorraImagenCirculos, *BtnRestaurarCirculos, *BtnCalibration, *BtnDataUP, *BorrarListas,
       *BtnEscalado, *BtnPantalla;
   // Stands for the circles while they are dragged; made by the first show.
