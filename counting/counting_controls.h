@@ -5,22 +5,15 @@
 // the counting workspace and the data table.
 #include "counting/mark_panel.h"
 
-class TBitBtn;
+// The mark panel's header declares the control classes the two share.
 class TButton;
-class TColorDialog;
-class TEdit;
-class TForm;
-class TImage;
 class TLabel;
-class TListBox;
 class TMenuItem;
 class TOpenDialog;
 class TPanel;
 class TPopupMenu;
-class TRadioButton;
 class TSaveDialog;
 class TStringGrid;
-class TUpDown;
 
 struct CountingControls : MarkControls {
   // Takes every control below from `window`; fails loudly when one is missing or of another class.
