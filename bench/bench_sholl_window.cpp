@@ -47,7 +47,11 @@ void BM_CountedClickOnALongTable(benchmark::State &state) {
   }
   benchmark::DoNotOptimize(program.data->MeanLabelsPerCircle[0]->Text());
 }
-BENCHMARK(BM_CountedClickOnALongTable)->ArgName("rows")->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CountedClickOnALongTable)
+    ->ArgName("rows")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RestoreNineWideCircles(benchmark::State &state) {
   ShollProgram program;

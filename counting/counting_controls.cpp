@@ -9,9 +9,8 @@
 
 CountingControls::CountingControls(TForm &w) : CountingControls(w, "ImageUndo") {}
 
-CountingControls::CountingControls(TForm &w, const char *undoImageName) {
+CountingControls::CountingControls(TForm &w, const char *undoImageName) : MarkControls(w) {
   Image2 = w.findComponent<TImage>("Image2");
-  ImageCirculos = w.findComponent<TImage>("ImageCirculos");
   ImageUndo = w.findComponent<TImage>(undoImageName);
   Image25 = w.findComponent<TImage>("Image25");
   LabelX = w.findComponent<TLabel>("LabelX");
@@ -23,8 +22,6 @@ CountingControls::CountingControls(TForm &w, const char *undoImageName) {
   LabelUnits = w.findComponent<TLabel>("LabelUnits");
   LabelCuadrado = w.findComponent<TLabel>("LabelCuadrado");
   ListBox1 = w.findComponent<TListBox>("ListBox1");
-  ListBox2 = w.findComponent<TListBox>("ListBox2");
-  ListBox3 = w.findComponent<TListBox>("ListBox3");
   EditImageFile = w.findComponent<TEdit>("EditImageFile");
   StringGrid1 = w.findComponent<TStringGrid>("StringGrid1");
   EditTitle = w.findComponent<TEdit>("EditTitle");
@@ -41,14 +38,6 @@ CountingControls::CountingControls(TForm &w, const char *undoImageName) {
   CopyRow1 = w.findComponent<TMenuItem>("CopyRow1");
   PasteRow1 = w.findComponent<TMenuItem>("PasteRow1");
   DeleteRow1 = w.findComponent<TMenuItem>("DeleteRow1");
-  Edit2 = w.findComponent<TEdit>("Edit2");
-  Edit3 = w.findComponent<TEdit>("Edit3");
-  UpDown3 = w.findComponent<TUpDown>("UpDown3");
-  BitBtn1 = w.findComponent<TBitBtn>("BitBtn1");
-  BitBtn2 = w.findComponent<TBitBtn>("BitBtn2");
-  RBRectangle = w.findComponent<TRadioButton>("RBRectangle");
-  RBEllipse = w.findComponent<TRadioButton>("RBEllipse");
-  ColorDialog2 = w.findComponent<TColorDialog>("ColorDialog2");
   PanelUndo = w.findComponent<TPanel>("PanelUndo");
   PanelTransform = w.findComponent<TPanel>("PanelTransform");
   PanelLabel = w.findComponent<TPanel>("PanelLabel");
@@ -73,4 +62,30 @@ CountingControls::CountingControls(TForm &w, const char *undoImageName) {
   BtnBorraImagenCirculos = w.findComponent<TButton>("BtnBorraImagenCirculos");
   BtnEscalado = w.findComponent<TButton>("BtnEscalado");
   BtnPantalla = w.findComponent<TButton>("BtnPantalla");
+}
+
+CountingControls CountingControls::tableOf(TForm &w) {
+  CountingControls c{};
+  c.ListBox1 = w.findComponent<TListBox>("ListBox1");
+  c.StringGrid1 = w.findComponent<TStringGrid>("StringGrid1");
+  c.EditTitle = w.findComponent<TEdit>("EditTitle");
+  c.EditFile = w.findComponent<TEdit>("EditFile");
+  c.RBsaved = w.findComponent<TRadioButton>("RBsaved");
+  c.PopupMenu1 = w.findComponent<TPopupMenu>("PopupMenu1");
+  c.CopyCell1 = w.findComponent<TMenuItem>("CopyCell1");
+  c.PasteCell1 = w.findComponent<TMenuItem>("PasteCell1");
+  c.DeleteCell1 = w.findComponent<TMenuItem>("DeleteCell1");
+  c.CopyRow1 = w.findComponent<TMenuItem>("CopyRow1");
+  c.PasteRow1 = w.findComponent<TMenuItem>("PasteRow1");
+  c.DeleteRow1 = w.findComponent<TMenuItem>("DeleteRow1");
+  c.OpenDialog1 = w.findComponent<TOpenDialog>("OpenDialog1");
+  c.SaveDialog1 = w.findComponent<TSaveDialog>("SaveDialog1");
+  c.BtnSalvarLista = w.findComponent<TButton>("BtnSalvarLista");
+  c.ButtonAbrirLista = w.findComponent<TButton>("ButtonAbrirLista");
+  c.BtnMean = w.findComponent<TButton>("BtnMean");
+  c.BtnCellSize = w.findComponent<TButton>("BtnCellSize");
+  c.BtnBorrarData = w.findComponent<TButton>("BtnBorrarData");
+  c.BtnDeleteList = w.findComponent<TButton>("BtnDeleteList");
+  c.BtnAbrirData = w.findComponent<TButton>("BtnAbrirData");
+  return c;
 }

@@ -26,7 +26,8 @@ const QString kSaveQuestion = QStringLiteral("Data changed. Do you want to save?
 CountingWorkspace::CountingWorkspace(TForm &window, const CountingControls &controls, DataTable &table,
                                      const WorkspaceOptions &options)
     : window_(window), ui(controls), table_(table), options_(options),
-      markSize_(markSizeFromText(controls.Edit3->Text(), kDesignMarkSize).size) {}
+      marks_(controls, {options.repaintAction, false,
+                        [this](const QString &text, int flags) { return ask(text, flags); }}) {}
 
 void CountingWorkspace::bindEvents() {
   ui.BtnAbrir->OnClick = [this](TComponent *) { openImage(); };
@@ -36,11 +37,7 @@ void CountingWorkspace::bindEvents() {
   ui.BtnBorraImagenCirculos->OnClick = [this](TComponent *) { clearOverlay(); };
   ui.ButtonClose->OnClick = [this](TComponent *) { closeWindow(); };
   ui.OpenTransformForm->OnClick = [this](TComponent *) { showTransformPalette(); };
-  ui.BitBtn1->OnClick = [this](TComponent *) { setMarkShape(MarkShape::Rectangle); };
-  ui.BitBtn2->OnClick = [this](TComponent *) { setMarkShape(MarkShape::Ellipse); };
-  ui.Edit2->OnClick = [this](TComponent *) { chooseMarkColour(); };
-  ui.Edit3->OnChange = [this](TComponent *) { markSizeTextChanged(); };
-  ui.UpDown3->OnClick = [this](TComponent *, TUDBtnType) { markSizeStepped(); };
+  marks_.bindEvents();
   ui.ImageUndo->OnClick = [this](TComponent *) { undoLastCount(); };
   window_.OnCloseQuery = [this](TComponent *, bool &CanClose) {
     if (closing_)

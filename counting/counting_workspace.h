@@ -6,7 +6,7 @@
 // operations below, and binds only its own controls itself.
 #include "counting/counting_controls.h"
 #include "counting/image_area.h"
-#include "counting/mark_painter.h"
+#include "counting/mark_panel.h"
 #include <QList>
 #include <QString>
 #include <initializer_list>
@@ -42,8 +42,8 @@ public:
 
   // Binds the shared controls to the operations below, under the handler names the windows share:
   // BtnAbrirClick, ImageCirculosClick, BtnClearClick, BtnDataUPClick, BtnBorraImagenCirculosClick,
-  // ButtonCloseClick, OpenTransformFormClick, BitBtn1Click, BitBtn2Click, Edit2Click, Edit3Change,
-  // UpDown3Click and ImageUndoClick; and the window's close query (the title bar's close runs Close).
+  // ButtonCloseClick, OpenTransformFormClick and ImageUndoClick, the mark panel's handlers; and the window's
+  // close query (the title bar's close runs Close).
   void bindEvents();
 
   // Open image: with marks present, ask first (Yes closes the row once a file is chosen); the
@@ -87,21 +87,11 @@ public:
   void showImageArea(ImageAreaDisplay (*display)(const QString &areaText));
 
   // The style the next mark and the next repaint take.
-  MarkStyle markStyle() const;
+  MarkStyle markStyle() const { return marks_.markStyle(); }
   // Every stored mark in the current style, over what the overlay shows.
-  void repaintMarks();
-  // The colour dialog; a chosen colour becomes the swatch and the mark colour, and the stored
-  // marks are drawn again in it over their old drawing.
-  void chooseMarkColour();
-  // The size edit changed: a whole number below 1 becomes "1" with "Limited size"; a text that is
-  // not a whole number keeps the size in use.
-  void markSizeTextChanged();
-  // The size was stepped by the arrows: the overlay is rebuilt and the marks drawn in the new size.
-  void markSizeStepped();
+  void repaintMarks() { marks_.repaintMarks(); }
   // Takes back the last count: its mark and one from the last row's Value.
   void undoLastCount();
-  // The shape buttons: the next mark and the next repaint take this shape.
-  void setMarkShape(MarkShape shape);
   // "Transform image": the transform palette opens beside the picture and acts on it from now on.
   void showTransformPalette();
 
@@ -120,6 +110,6 @@ private:
   const CountingControls &ui;
   DataTable &table_;
   WorkspaceOptions options_;
-  int markSize_;
+  MarkPanel marks_;
   bool closing_ = false;
 };

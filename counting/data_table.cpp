@@ -10,13 +10,24 @@
 #include <algorithm>
 
 DataTable::DataTable(const CountingControls &controls, const DataTableOptions &options)
-    : ui(controls), options_(options), layout_(dataFileLayout(options.tool)) {}
+    : ui(controls), options_(options), layout_(dataFileLayout(options.tool)) {
+  if (options_.rowClipboard.isEmpty())
+    options_.rowClipboard = {{ValueColumn, ui.Edit1}, {ImageColumn, ui.Edit4}};
+}
 
 void DataTable::bindEvents() {
   ui.BtnMean->OnClick = [this](TComponent *s) { BtnMeanClick(s); };
   ui.BtnCellSize->OnClick = [this](TComponent *s) { BtnCellSizeClick(s); };
   ui.BtnBorrarData->OnClick = [this](TComponent *s) { BtnBorrarDataClick(s); };
   ui.BtnDeleteList->OnClick = [this](TComponent *s) { BtnDeleteListClick(s); };
+  ui.BtnSalvarLista->OnClick = [this](TComponent *s) { BtnSalvarListaClick(s); };
+  ui.BtnAbrirData->OnClick = [this](TComponent *s) { BtnAbrirDataClick(s); };
+  ui.BtnNewList->OnClick = [this](TComponent *s) { BtnNewListClick(s); };
+  ui.ListBox1->OnClick = [this](TComponent *s) { ListBox1Click2(s); };
+  bindEditing();
+}
+
+void DataTable::bindEditing() {
   ui.StringGrid1->OnMouseDown = [this](TComponent *s, TMouseButton b, TShiftState sh, int x, int y) {
     StringGrid1MouseDown(s, b, sh, x, y);
   };
@@ -32,11 +43,7 @@ void DataTable::bindEvents() {
   ui.CopyRow1->OnClick = [this](TComponent *s) { CopyRow1Click(s); };
   ui.PasteRow1->OnClick = [this](TComponent *s) { PasteRow1Click(s); };
   ui.DeleteRow1->OnClick = [this](TComponent *s) { DeleteRow1Click(s); };
-  ui.BtnSalvarLista->OnClick = [this](TComponent *s) { BtnSalvarListaClick(s); };
-  ui.BtnAbrirData->OnClick = [this](TComponent *s) { BtnAbrirDataClick(s); };
-  ui.BtnNewList->OnClick = [this](TComponent *s) { BtnNewListClick(s); };
   ui.EditTitle->OnChange = [this](TComponent *s) { EditTitleChange(s); };
-  ui.ListBox1->OnClick = [this](TComponent *s) { ListBox1Click2(s); };
 }
 
 bool DataTable::saved() const {

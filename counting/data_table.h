@@ -9,9 +9,22 @@
 #include "counting/statistics.h"
 #include "vcl/controls.h"
 #include <QList>
+#include <QPair>
 #include <QStringList>
 
+#include <functional>
+
 class TComponent;
+
+// Shows why a data file was not read, under `title`: a refused tag with its own message, a broken
+// file with its path and what is wrong. False, for the reader to return.
+bool showDataFileRefusal(const DataFileReading &reading, const QString &path, const QString &title);
+
+// The one rule before unsaved data is discarded: while `saved` says no, `question` is asked with
+// Yes, No and Cancel under `title`, and Yes runs `save`. False on Cancel, or when a Yes did not
+// lead to a saved file (dialog cancelled, write failed): the operation must stop.
+bool saveBeforeDiscarding(const std::function<bool()> &saved, const std::function<void()> &save,
+                          const QString &question, const QString &title);
 
 // What sets one tool's table apart; each window passes its own.
 struct DataTableOptions {
@@ -28,6 +41,17 @@ struct DataTableOptions {
   TButton *markListReset = nullptr;
   // Clicked by "Delete the last row" after the marks are gone; without one the overlay is cleared.
   TButton *deleteRowRepaint = nullptr;
+  // The columns that take only whole numbers: the counts, whose changes the statistics follow.
+  int firstCountColumn = ValueColumn;
+  int lastCountColumn = ValueColumn;
+  // What "Copy row" copies and "Paste row" pastes: each column with the hidden edit that holds it.
+  // Without any, the Value in Edit1 and the image name in Edit4.
+  QList<QPair<int, TEdit *>> rowClipboard;
+  // "Delete the last row" as the window does it; without one the table does it as above.
+  std::function<void()> deleteRow;
+  // "Save file" rebuilds the buffer from the table before its dialog, whatever the answer (the
+  // Sholl table); otherwise only once the file is written.
+  bool bufferBeforeDialog = false;
 };
 
 class DataTable {
@@ -39,6 +63,9 @@ public:
   // Binds the handlers below to the components' events ("Open file" is bound by the window, which
   // picks ButtonAbrirListaClick2 or ButtonAbrirListaClick22).
   void bindEvents();
+  // Binds only typing into cells, the pop-up menu and the title (a window that handles its
+  // statistics, file and resets itself).
+  void bindEditing();
 
   Tool tool() const { return options_.tool; }
 
@@ -95,6 +122,8 @@ public:
   // (Yes/No/Cancel) and Yes saves. False on Cancel, or when a Yes did not lead to a saved file
   // (dialog cancelled, write failed): the operation must stop.
   bool saveBeforeDiscarding(const QString &question);
+  // "This will delete data. Do you want to save?", asked before a file is opened over the data.
+  static const QString DiscardQuestion;
   // The header row "Data", "Value", "Image".
   void writeHeaders();
   // The header row and "Data 1" in the first data row, as a fresh window shows them.
@@ -106,12 +135,15 @@ public:
 
 private:
   void markSaved();
+  // The lines of the data file the table makes, in the buffer's encoding.
+  TStrings fileLines() const;
   // LabelCellNum := n, LabelCell := "Data n".
   void setCurrentDataSet(int n);
   QStringList rowCells(int row) const;
   void emptyMarkList();
   // The focused cell, when it is a data cell.
   bool focusedCell(int &col, int &row) const;
+  bool isCountColumn(int col) const;
   // After an edit of a cell in column `col`: the data is unsaved, the statistics follow the Value.
   void cellChanged(int col);
   // Fills the table from an accepted reading; shows the message of a refused or broken one.

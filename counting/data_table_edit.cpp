@@ -6,13 +6,9 @@
 #include "vcl/os/seams.h"
 #include "vcl/stdctrls.h"
 
-namespace {
-
-bool isCountColumn(int col) {
-  return col == ValueColumn;
+bool DataTable::isCountColumn(int col) const {
+  return col >= options_.firstCountColumn && col <= options_.lastCountColumn;
 }
-
-} // namespace
 
 bool DataTable::focusedCell(int &col, int &row) const {
   col = ui.StringGrid1->Col();
@@ -90,23 +86,32 @@ void DataTable::CopyRow1Click(TComponent *) {
   int col = 0, row = 0;
   if (!focusedCell(col, row))
     return;
-  ui.Edit1->setText(ui.StringGrid1->Cells(ValueColumn, row));
-  ui.Edit4->setText(ui.StringGrid1->Cells(ImageColumn, row));
+  for (const auto &[column, edit] : options_.rowClipboard)
+    edit->setText(ui.StringGrid1->Cells(column, row));
 }
 
 void DataTable::PasteRow1Click(TComponent *) {
   int col = 0, row = 0;
   if (!focusedCell(col, row))
     return;
-  const CellInput value = checkCellInput(ui.Edit1->Text(), true);
-  if (!value.accepted)
-    throw EConvertError(value.error);
-  ui.StringGrid1->setCells(ValueColumn, row, value.text);
-  ui.StringGrid1->setCells(ImageColumn, row, checkCellInput(ui.Edit4->Text(), false).text);
-  cellChanged(ValueColumn);
+  // The whole row is checked before any cell changes, so a refused count leaves the row whole.
+  QStringList cells;
+  for (const auto &[column, edit] : options_.rowClipboard) {
+    const CellInput input = checkCellInput(edit->Text(), isCountColumn(column));
+    if (!input.accepted)
+      throw EConvertError(input.error);
+    cells << input.text;
+  }
+  for (int k = 0; k < options_.rowClipboard.size(); ++k)
+    ui.StringGrid1->setCells(options_.rowClipboard[k].first, row, cells[k]);
+  cellChanged(options_.rowClipboard.front().first);
 }
 
 void DataTable::DeleteRow1Click(TComponent *) {
+  if (options_.deleteRow) {
+    options_.deleteRow();
+    return;
+  }
   const LastRowDeletion deletion = deleteLastRow(ui.StringGrid1->RowCount());
   if (deletion.emptyOnlyRow) {
     for (int c = 1; c < ui.StringGrid1->ColCount(); ++c)

@@ -9,15 +9,25 @@
 #include "vcl/stdctrls.h"
 #include "vcl/strings.h"
 
-namespace {
+const QString DataTable::DiscardQuestion = QStringLiteral("This will delete data. Do you want to save?");
 
-const QString kDiscardQuestion = QStringLiteral("This will delete data. Do you want to save?");
-
-} // namespace
+TStrings DataTable::fileLines() const {
+  // Trailing rows without data are left out of the file only: the table, the marks and the
+  // current data set stay as they are.
+  DataListFile file;
+  file.title = ui.EditTitle->Text();
+  file.rows = dataRows();
+  TStrings lines;
+  lines.setEncoding(ui.ListBox1->Items().Encoding());
+  lines.AddStrings(dataFileLines(file, layout_));
+  return lines;
+}
 
 void DataTable::BtnSalvarListaClick(TComponent *) {
   if (saved())
     return;
+  if (options_.bufferBeforeDialog)
+    ui.ListBox1->Items().Assign(fileLines());
   if (!ui.EditFile->Text().isEmpty())
     ui.SaveDialog1->FileName = ui.EditFile->Text();
   else if (!ui.EditTitle->Text().isEmpty())
@@ -26,15 +36,8 @@ void DataTable::BtnSalvarListaClick(TComponent *) {
     return;
   const QString path = ui.SaveDialog1->FileName;
 
-  // Trailing rows without a Value are left out of the file only: the table, the marks and the
-  // current data set stay as they are.
   BusyCursor busy;
-  DataListFile file;
-  file.title = ui.EditTitle->Text();
-  file.rows = dataRows();
-  TStrings written;
-  written.setEncoding(ui.ListBox1->Items().Encoding());
-  written.AddStrings(dataFileLines(file, layout_));
+  const TStrings written = options_.bufferBeforeDialog ? ui.ListBox1->Items() : fileLines();
   // Raises when the file cannot be written; the old file stays whole and the data stays unsaved.
   written.SaveToFile(path);
 
@@ -63,17 +66,19 @@ bool DataTable::readDataBytes(const QByteArray &bytes, const QString &path) {
   return takeReading(reading, path);
 }
 
+bool showDataFileRefusal(const DataFileReading &reading, const QString &path, const QString &title) {
+  if (reading.outcome == DataFileReading::Outcome::RefusedTag)
+    Application->MessageBox(reading.message, title, MB_OK);
+  else
+    Application->MessageBox(QStringLiteral("Cannot read data file \"%1\". %2").arg(path, reading.message),
+                            title, MB_OK | MB_ICONERROR);
+  return false;
+}
+
 bool DataTable::takeReading(const DataFileReading &reading, const QString &path) {
   // Nothing is touched before the whole file has been checked.
-  if (reading.outcome == DataFileReading::Outcome::RefusedTag) {
-    Application->MessageBox(reading.message, Application->Title, MB_OK);
-    return false;
-  }
-  if (!reading.accepted()) {
-    Application->MessageBox(QStringLiteral("Cannot read data file \"%1\". %2").arg(path, reading.message),
-                            Application->Title, MB_OK | MB_ICONERROR);
-    return false;
-  }
+  if (!reading.accepted())
+    return showDataFileRefusal(reading, path, Application->Title);
   const DataListFile &file = reading.file;
   BusyCursor busy;
 
@@ -109,12 +114,13 @@ bool DataTable::takeReading(const DataFileReading &reading, const QString &path)
   return true;
 }
 
-bool DataTable::saveBeforeDiscarding(const QString &question) {
+bool saveBeforeDiscarding(const std::function<bool()> &saved, const std::function<void()> &save,
+                          const QString &question, const QString &title) {
   if (saved())
     return true;
-  switch (Application->MessageBox(question, Application->Title, MB_YESNOCANCEL)) {
+  switch (Application->MessageBox(question, title, MB_YESNOCANCEL)) {
   case IDYES:
-    ui.BtnSalvarLista->Click();
+    save();
     // A save that did not happen (dialog cancelled, write failed) stops the operation as Cancel
     // would.
     return saved();
@@ -125,8 +131,13 @@ bool DataTable::saveBeforeDiscarding(const QString &question) {
   }
 }
 
+bool DataTable::saveBeforeDiscarding(const QString &question) {
+  return ::saveBeforeDiscarding([this] { return saved(); }, [this] { ui.BtnSalvarLista->Click(); }, question,
+                                Application->Title);
+}
+
 void DataTable::ButtonAbrirListaClick2(TComponent *) {
-  if (saveBeforeDiscarding(kDiscardQuestion))
+  if (saveBeforeDiscarding(DiscardQuestion))
     ui.BtnAbrirData->Click();
 }
 
@@ -135,7 +146,7 @@ void DataTable::ButtonAbrirListaClick22(TComponent *Sender) {
 }
 
 void DataTable::BtnNewListClick(TComponent *) {
-  if (!saveBeforeDiscarding(kDiscardQuestion))
+  if (!saveBeforeDiscarding(DiscardQuestion))
     return;
   ui.BtnBorrarData->Click();
   ui.BtnDeleteList->Click();

@@ -1,4 +1,4 @@
-// The mark controls of the counting workspace: style, colour, size and the undo of the last count.
+// The undo of the last count in the counting workspace.
 #include "counting/cell_editing.h"
 #include "counting/counting_workspace.h"
 #include "counting/datafile.h"
@@ -10,45 +10,6 @@
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
 #include <limits>
-
-MarkStyle CountingWorkspace::markStyle() const {
-  MarkStyle style;
-  style.shape =
-      ui.RBEllipse->Checked() && !ui.RBRectangle->Checked() ? MarkShape::Ellipse : MarkShape::Rectangle;
-  style.color = ui.ColorDialog2->Color;
-  style.size = markSize_;
-  return style;
-}
-
-void CountingWorkspace::repaintMarks() {
-  RepaintMarks(ui.ImageCirculos->Canvas(), ui.ListBox2->Items(), ui.ListBox3->Items(), markStyle());
-}
-
-void CountingWorkspace::chooseMarkColour() {
-  if (!ui.ColorDialog2->Execute())
-    return;
-  ui.Edit2->setColor(ui.ColorDialog2->Color);
-  if (ui.ListBox2->Items().Count() == 0)
-    return;
-  // Drawn over the old marks without clearing: their old outlines may still show at the edges.
-  repaintMarks();
-}
-
-void CountingWorkspace::markSizeTextChanged() {
-  const MarkSizeChange change = markSizeFromText(ui.Edit3->Text(), markSize_);
-  markSize_ = change.size;
-  if (!change.limited)
-    return;
-  ui.Edit3->setText("1");
-  ask("Limited size", MB_OK);
-}
-
-void CountingWorkspace::markSizeStepped() {
-  if (ui.ListBox2->Items().Count() == 0)
-    return;
-  options_.repaintAction->Click();
-  repaintMarks();
-}
 
 void CountingWorkspace::undoLastCount() {
   const int marks = ui.ListBox2->Items().Count();
@@ -72,8 +33,4 @@ void CountingWorkspace::undoLastCount() {
   else
     repaintMarks();
   ui.BtnMean->Click();
-}
-
-void CountingWorkspace::setMarkShape(MarkShape shape) {
-  (shape == MarkShape::Ellipse ? ui.RBEllipse : ui.RBRectangle)->setChecked(true);
 }

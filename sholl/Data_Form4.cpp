@@ -1,8 +1,8 @@
 #include "sholl/Data_Form4.h"
-#include "counting/cell_editing.h"
-#include "counting/column_widths.h"
+#include "counting/data_table.h"
 #include "counting/datafile.h"
 #include "sholl/sholl_table.h"
+#include "vcl/grids.h"
 
 TForm4 *Form4 = nullptr;
 
@@ -69,19 +69,31 @@ TForm4::TForm4(TComponent *AOwner) : TForm(AOwner, "Data_Form4") {
   Edit44 = edit(*this, 44);
   LabelUnits = findComponent<TLabel>("LabelUnits");
   LabelUnits2 = findComponent<TLabel>("LabelUnits2");
+
+  tableControls_ = std::make_unique<CountingControls>(CountingControls::tableOf(*this));
+  DataTableOptions table;
+  table.tool = Tool::Sholl;
+  table.firstCountColumn = 1;
+  table.lastCountColumn = ShollTotalColumn;
+  for (int k = 1; k <= 9; ++k)
+    table.rowClipboard << qMakePair(k, RowClipboard[k - 1]);
+  table.deleteRow = [this] { DeleteRow1Click(DeleteRow1); };
+  table.bufferBeforeDialog = true;
+  table_ = std::make_unique<DataTable>(*tableControls_, table);
   bindEvents();
   finishCreate();
 }
 
+TForm4::~TForm4() = default;
+
 void TForm4::bindEvents() {
   OnShow = [this](TComponent *s) { FormShow(s); };
-  BtnSalvarLista->OnClick = [this](TComponent *s) { BtnSalvarListaClick(s); };
-  ButtonAbrirLista->OnClick = [this](TComponent *s) { ButtonAbrirListaClick(s); };
+  BtnSalvarLista->OnClick = [this](TComponent *s) { table_->BtnSalvarListaClick(s); };
+  ButtonAbrirLista->OnClick = [this](TComponent *s) { table_->ButtonAbrirListaClick2(s); };
   BtnAbrirData->OnClick = [this](TComponent *s) { BtnAbrirDataClick(s); };
   BtnAbrirFile->OnClick = [this](TComponent *s) { BtnAbrirFileClick(s); };
   BtnDeleteList->OnClick = [this](TComponent *s) { BtnDeleteListClick(s); };
   BtnBorrarData->OnClick = [this](TComponent *s) { BtnBorrarDataClick(s); };
-  EditTitle->OnChange = [this](TComponent *s) { EditTitleChange(s); };
   ButtonClose->OnClick = [this](TComponent *s) { ButtonCloseClick(s); };
   ButtonClose->OnMouseEnter = [this](TComponent *s) { ButtonCloseMouseEnter(s); };
   BtnCellSize->OnClick = [this](TComponent *s) { BtnCellSizeClick(s); };
@@ -89,21 +101,7 @@ void TForm4::bindEvents() {
   BtnCalibration->OnClick = [this](TComponent *s) { BtnCalibrationClick(s); };
   BtnPrint->OnClick = [this](TComponent *s) { BtnPrintClick(s); };
   Button2->OnClick = [this](TComponent *s) { Button2Click(s); };
-  StringGrid1->OnMouseDown = [this](TComponent *s, TMouseButton b, TShiftState sh, int x, int y) {
-    StringGrid1MouseDown(s, b, sh, x, y);
-  };
-  StringGrid1->OnValidateEdit = [this](TComponent *s, int c, int r, QString &v, bool &a) {
-    StringGrid1ValidateEdit(s, c, r, v, a);
-  };
-  StringGrid1->OnSetEditText = [this](TComponent *s, int c, int r, const QString &v) {
-    StringGrid1SetEditText(s, c, r, v);
-  };
-  CopyCell1->OnClick = [this](TComponent *s) { CopyCell1Click(s); };
-  PasteCell1->OnClick = [this](TComponent *s) { PasteCell1Click(s); };
-  DeleteCell1->OnClick = [this](TComponent *s) { DeleteCell1Click(s); };
-  CopyRow1->OnClick = [this](TComponent *s) { CopyRow1Click(s); };
-  PasteRow1->OnClick = [this](TComponent *s) { PasteRow1Click(s); };
-  DeleteRow1->OnClick = [this](TComponent *s) { DeleteRow1Click(s); };
+  table_->bindEditing();
 }
 
 QList<QStringList> TForm4::dataRows() const {
@@ -146,42 +144,8 @@ void TForm4::ButtonCloseMouseEnter(TComponent *Sender) {
   ButtonCloseClick(Sender);
 }
 
-void TForm4::BtnCellSizeClick(TComponent *) {
-  QList<QStringList> rows;
-  rows.reserve(StringGrid1->RowCount());
-  QList<int> widths;
-  for (int c = 0; c < StringGrid1->ColCount(); ++c)
-    widths << StringGrid1->ColWidths(c);
-  for (int r = 0; r < StringGrid1->RowCount(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < StringGrid1->ColCount(); ++c)
-      cells << StringGrid1->Cells(c, r);
-    rows << cells;
-  }
-  const QList<int> fitted = columnWidths(rows, widths);
-  for (int c = 0; c < fitted.size(); ++c)
-    if (fitted[c] != widths[c])
-      StringGrid1->setColWidths(c, fitted[c]);
-}
-
-void TForm4::EditTitleChange(TComponent *) {
-  const QString title = withoutLineBreaks(EditTitle->Text());
-  if (title != EditTitle->Text()) {
-    // A pasted line break becomes a blank in the edit itself; that change runs this handler again.
-    EditTitle->setText(title);
-    return;
-  }
-  markUnsaved();
-  TStrings &buffer = ListBox1->Items();
-  if (buffer.Count() >= 2) {
-    buffer.setStrings(1, title);
-  } else if (buffer.Count() == 1) {
-    buffer.Add(title);
-  } else {
-    // An emptied buffer starts again as a new file would: the tag, then the title.
-    buffer.Add(ToolTag(Tool::Sholl));
-    buffer.Add(title);
-  }
+void TForm4::BtnCellSizeClick(TComponent *Sender) {
+  table_->BtnCellSizeClick(Sender);
 }
 
 void TForm4::BtnBorrarDataClick(TComponent *) {
@@ -204,11 +168,28 @@ void TForm4::BtnBorrarDataClick(TComponent *) {
 }
 
 void TForm4::BtnDeleteListClick(TComponent *) {
-  if (saved() || !shollTableHoldsData(dataRows())) {
-    BtnBorrarData->Click();
-    return;
-  }
-  if (!saveBeforeDiscarding())
+  // Asked only while counts or image names hold unsaved text.
+  if (!saved() && shollTableHoldsData(dataRows()) &&
+      !table_->saveBeforeDiscarding(DataTable::DiscardQuestion))
     return;
   BtnBorrarData->Click();
+}
+
+void TForm4::DeleteRow1Click(TComponent *) {
+  const ShollRowDeletion deletion = deleteLastShollRow(dataRows());
+  if (deletion.emptyOnlyRow) {
+    for (int c = 1; c < StringGrid1->ColCount(); ++c)
+      StringGrid1->setCells(c, 1, QString());
+    StringGrid1->setCells(0, 1, dataSetLabel(1));
+  } else {
+    StringGrid1->setRowCount(deletion.RowCount);
+  }
+  // The Sholl window forgets the clicks of the data set, clears its overlay and goes back to
+  // placing the circles; with no clicks left it asks nothing.
+  ShollWindow.click("BorrarListas");
+  ShollWindow.click("BtnBorraImagenCirculos");
+  ShollWindow.click("BtnCircles");
+  markUnsaved();
+  ShollWindow.setCurrentDataSet(deletion.currentDataSet);
+  BtnMean->Click();
 }

@@ -2,6 +2,7 @@
 // The Sholl data window: one row per analysed cell with the clicks counted in each of the seven
 // circle bands, their total and the image name; the results computed from them below the table;
 // the Sholl data file. The Sholl window created with it fills the rows and clicks its buttons.
+#include "sholl/sholl_statistics.h"
 #include "sholl/sholl_window_link.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
@@ -12,13 +13,24 @@
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <memory>
 
+class DataTable;
+struct CountingControls;
 struct DataFileReading;
+
+// A count about to change one row of the table: whether the results shown are those of the table
+// as it is, and that row's part in them.
+struct ShollRowChange {
+  bool statisticsCurrent = false;
+  ShollCountRow before;
+};
 
 class TForm4 : public TForm {
   VCL_CLASS(TForm4)
 public:
   explicit TForm4(TComponent *AOwner);
+  ~TForm4() override;
 
   // The Sholl window this data window belongs to; set by whoever creates the pair.
   void setShollWindow(TForm *window) { ShollWindow.attach(window); }
@@ -56,13 +68,10 @@ public:
   TLabel *LabelUnits, *LabelUnits2;
 
   void FormShow(TComponent *Sender);
-  void BtnSalvarListaClick(TComponent *Sender);
-  void ButtonAbrirListaClick(TComponent *Sender);
   void BtnAbrirDataClick(TComponent *Sender);
   void BtnAbrirFileClick(TComponent *Sender);
   void BtnDeleteListClick(TComponent *Sender);
   void BtnBorrarDataClick(TComponent *Sender);
-  void EditTitleChange(TComponent *Sender);
   void ButtonCloseClick(TComponent *Sender);
   void ButtonCloseMouseEnter(TComponent *Sender);
   void BtnCellSizeClick(TComponent *Sender);
@@ -71,17 +80,10 @@ public:
   void BtnPrintClick(TComponent *Sender);
   void Button2Click(TComponent *Sender);
 
-  // The table's pop-up menu.
-  void StringGrid1MouseDown(TComponent *Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  void CopyCell1Click(TComponent *Sender);
-  void PasteCell1Click(TComponent *Sender);
-  void DeleteCell1Click(TComponent *Sender);
-  void CopyRow1Click(TComponent *Sender);
-  void PasteRow1Click(TComponent *Sender);
+  // The pop-up menu's "Delete the last row" of the Sholl table. Typing into cells, the other items
+  // of the pop-up menu and the title are the shared data table's (EditTitleChange,
+  // StringGrid1ValidateEdit, StringGrid1SetEditText and the items' clicks).
   void DeleteRow1Click(TComponent *Sender);
-  // Typing into a cell: line breaks become blanks, a count that is not a whole number is refused.
-  void StringGrid1ValidateEdit(TComponent *Sender, int ACol, int ARow, QString &Value, bool &Accept);
-  void StringGrid1SetEditText(TComponent *Sender, int ACol, int ARow, const QString &Value);
 
   // Reads a Sholl data file into the table as "Open file" does after its dialog. The whole file is
   // checked first: a refused or broken file shows its message and changes nothing; false then.
@@ -92,6 +94,11 @@ public:
   // the hand-off reader behind BtnAbrirFile fills it; the path is shown. A broken file shows its
   // message and leaves the table, the buffer and the path as they were; false then.
   bool takeHandedOverFile(const QByteArray &bytes, const QString &path);
+
+  // A count changes one row: begin before its cells change, end after. The results follow in
+  // constant time while nothing else changed the table since they were shown; in full otherwise.
+  ShollRowChange beginRowChange(int row) const;
+  void endRowChange(const ShollRowChange &change, int row);
 
   bool saved() const { return RBsaved->Checked(); }
   void markUnsaved() { RBsaved->setChecked(false); }
@@ -104,17 +111,18 @@ private:
   void writeHeaders(bool handedOver);
   // Fills the table from an accepted reading.
   void fillTable(const DataFileReading &reading, bool handedOver);
-  bool showRefusal(const DataFileReading &reading, const QString &path);
   // The hand-off reader: fills the table from the lines in the buffer; false for a broken file.
   bool readHandedOverBuffer();
-  // Asks before unsaved data is discarded; false when the operation must stop.
-  bool saveBeforeDiscarding();
-  bool focusedCell(int &col, int &row) const;
-  // After an edit of a cell: the data is unsaved, the results follow a count.
-  void cellChanged(int col);
+  // The band and total cells of one row as the results read them.
+  ShollCountRow countRow(int row) const;
+  void showStatistics(const ShollStatistics &statistics);
   ShollWindowLink ShollWindow;
-  bool typedChange_ = false;
-  bool showingRefusal_ = false;
+  // The totals behind the results shown, and the table's change count they belong to.
+  ShollTally tally_;
+  unsigned long long tallyChangeCount_ = 0;
+  bool tallyValid_ = false;
+  std::unique_ptr<CountingControls> tableControls_;
+  std::unique_ptr<DataTable> table_;
 };
 
 extern TForm4 *Form4;

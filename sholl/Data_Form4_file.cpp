@@ -1,14 +1,14 @@
-// The Sholl data file: "Save file", the reader behind "Open file", the reader of a file handed
-// over at start, and the question asked before unsaved data is discarded.
+// The Sholl data file: the reader behind "Open file" and the reader of a file handed over at start.
+// "Save file", "Open file" and the question before unsaved data is discarded are the shared
+// table's.
+#include "counting/data_table.h"
 #include "counting/datafile.h"
 #include "frame/busy_cursor.h"
 #include "sholl/Data_Form4.h"
 #include "sholl/sholl_table.h"
-#include "vcl/strings.h"
 
 namespace {
 
-const QString kDiscardQuestion = QStringLiteral("This will delete data. Do you want to save?");
 
 // The welcome window chose this tool by the tag, so no tag is refused in a handed-over file.
 DataFileLayout handOffLayout() {
@@ -18,33 +18,6 @@ DataFileLayout handOffLayout() {
 }
 
 } // namespace
-
-void TForm4::BtnSalvarListaClick(TComponent *) {
-  if (saved())
-    return;
-  // The buffer follows the table before the dialog, in the encoding of the last file read.
-  DataListFile file;
-  file.title = EditTitle->Text();
-  file.rows = dataRows();
-  TStrings lines;
-  lines.setEncoding(ListBox1->Items().Encoding());
-  for (const QString &line : dataFileLines(file, dataFileLayout(Tool::Sholl)))
-    lines.Add(line);
-  ListBox1->Items().Assign(lines);
-
-  if (!EditFile->Text().isEmpty())
-    SaveDialog1->FileName = EditFile->Text();
-  else if (!EditTitle->Text().isEmpty())
-    SaveDialog1->FileName = EditTitle->Text();
-  if (!SaveDialog1->Execute())
-    return;
-  const QString path = SaveDialog1->FileName;
-  BusyCursor busy;
-  // Raises when the file cannot be written; the old file stays whole and the data stays unsaved.
-  lines.SaveToFile(path);
-  markSaved();
-  EditFile->setText(path);
-}
 
 void TForm4::BtnAbrirDataClick(TComponent *) {
   if (!OpenDialog1->Execute())
@@ -59,7 +32,7 @@ bool TForm4::readDataFile(const QString &path) {
     reading = readDataListFile(readWholeFile(path), dataFileLayout(Tool::Sholl));
   }
   if (!reading.accepted())
-    return showRefusal(reading, path);
+    return showDataFileRefusal(reading, path, Application->Title);
   BusyCursor busy;
   // Only a file that has been checked whole empties the table and the Sholl window.
   BtnBorrarData->Click();
@@ -83,7 +56,7 @@ bool TForm4::readHandedOverBuffer() {
   const TStrings &buffer = ListBox1->Items();
   const DataFileReading reading = readDataListLines(buffer.lines(), buffer.Encoding(), handOffLayout());
   if (!reading.accepted())
-    return showRefusal(reading, EditFile->Text());
+    return showDataFileRefusal(reading, EditFile->Text(), Application->Title);
   fillTable(reading, true);
   return true;
 }
@@ -120,33 +93,4 @@ void TForm4::fillTable(const DataFileReading &reading, bool handedOver) {
   BtnCellSize->Click();
   BtnMean->Click();
   ShollWindow.setCurrentDataSet(fill.currentDataSet);
-}
-
-bool TForm4::showRefusal(const DataFileReading &reading, const QString &path) {
-  if (reading.outcome == DataFileReading::Outcome::RefusedTag)
-    Application->MessageBox(reading.message, Application->Title, MB_OK);
-  else
-    Application->MessageBox(QStringLiteral("Cannot read data file \"%1\". %2").arg(path, reading.message),
-                            Application->Title, MB_OK | MB_ICONERROR);
-  return false;
-}
-
-bool TForm4::saveBeforeDiscarding() {
-  if (saved())
-    return true;
-  switch (Application->MessageBox(kDiscardQuestion, Application->Title, MB_YESNOCANCEL)) {
-  case IDYES:
-    BtnSalvarLista->Click();
-    // A save that did not happen (dialog cancelled) stops the operation as Cancel would.
-    return saved();
-  case IDNO:
-    return true;
-  default:
-    return false;
-  }
-}
-
-void TForm4::ButtonAbrirListaClick(TComponent *) {
-  if (saveBeforeDiscarding())
-    BtnAbrirData->Click();
 }

@@ -31,17 +31,48 @@ void TForm4::BtnCalibrationClick(TComponent *) {
   LabelUnits->setCaption(row.unit);
 }
 
+ShollCountRow TForm4::countRow(int row) const {
+  std::array<QString, ShollTotalColumn> cells;
+  for (int c = 1; c <= ShollTotalColumn; ++c)
+    cells[size_t(c - 1)] = StringGrid1->Cells(c, row);
+  return readShollCountRow(StringGrid1->Cells(0, row), cells);
+}
+
 void TForm4::BtnMeanClick(TComponent *) {
   // Raises on a count that is not a whole number before any result changes.
-  std::vector<ShollCountRow> rows;
-  rows.reserve(size_t(StringGrid1->RowCount()));
-  std::array<QString, ShollTotalColumn> cells;
-  for (int r = 1; r < StringGrid1->RowCount(); ++r) {
-    for (int c = 1; c <= ShollTotalColumn; ++c)
-      cells[size_t(c - 1)] = StringGrid1->Cells(c, r);
-    rows.push_back(readShollCountRow(StringGrid1->Cells(0, r), cells));
+  tallyValid_ = false;
+  ShollTally tally;
+  for (int r = 1; r < StringGrid1->RowCount(); ++r)
+    tally.add(countRow(r));
+  tally_ = tally;
+  tallyChangeCount_ = StringGrid1->changeCount();
+  tallyValid_ = true;
+  showStatistics(tally_.statistics());
+}
+
+ShollRowChange TForm4::beginRowChange(int row) const {
+  ShollRowChange change;
+  change.statisticsCurrent = tallyValid_ && tallyChangeCount_ == StringGrid1->changeCount();
+  // A row past the table's end holds nothing yet.
+  if (change.statisticsCurrent && row >= 1 && row < StringGrid1->RowCount())
+    change.before = countRow(row);
+  return change;
+}
+
+void TForm4::endRowChange(const ShollRowChange &change, int row) {
+  if (!change.statisticsCurrent) {
+    BtnMean->Click();
+    return;
   }
-  const ShollStatistics s = computeShollStatistics(rows);
+  // Only this row changed since the results were shown: its old part goes, its new part comes.
+  const ShollCountRow after = countRow(row);
+  tally_.remove(change.before);
+  tally_.add(after);
+  tallyChangeCount_ = StringGrid1->changeCount();
+  showStatistics(tally_.statistics());
+}
+
+void TForm4::showStatistics(const ShollStatistics &s) {
   for (int i = 0; i < 7; ++i) {
     MeanLabelsPerCircle[i]->setText(s.meanLabelsPerCircle[i]);
     CellsPerCircle[i]->setText(s.cellsPerCircle[i]);

@@ -1,5 +1,5 @@
 #include "sholl/MainForm.h"
-#include "counting/mark_painter.h"
+#include "counting/mark_panel.h"
 #include "frame/web_links.h"
 #include "frame/window_chrome.h"
 #include "imageprep/Calibration_Form5.h"
@@ -10,8 +10,13 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm"), circleCount_(7), markSize_(kDesignMarkSize) {
+TForm1::TForm1(TComponent *AOwner)
+    : TForm(AOwner, "MainForm"), MarkControls(static_cast<TForm &>(*this)), circleCount_(7) {
   takeComponents();
+  marks_ = std::make_unique<MarkPanel>(
+      static_cast<const MarkControls &>(*this),
+      MarkPanelOptions{BtnRestaurarCirculos, true,
+                       [this](const QString &text, int flags) { return ask(text, flags); }});
   ImageUnDo->Picture().LoadFromFile(":/images/undo.png");
   ImageMoveCirculo->Picture().LoadFromFile(":/images/move_circles.png");
   ImageArrows->Picture().LoadFromFile(":/images/nudge_keys.png");
@@ -20,7 +25,6 @@ TForm1::TForm1(TComponent *AOwner) : TForm(AOwner, "MainForm"), circleCount_(7),
   showInstituteLogo(*ImageOrvel);
   paintImageFrame();
   circleCount_ = circleCountFromText(CircleNum->Text()).value_or(circleCount_);
-  markSize_ = markSizeFromText(Edit3->Text(), kDesignMarkSize).size;
   bindEvents();
   finishCreate();
 }
@@ -45,7 +49,6 @@ void TForm1::takeComponents() {
   Image2 = findComponent<TImage>("Image2");
   Image6 = findComponent<TImage>("Image6");
   Image25 = findComponent<TImage>("Image25");
-  ImageCirculos = findComponent<TImage>("ImageCirculos");
   ImageMoveCirculo = findComponent<TImage>("ImageMoveCirculo");
   ImageUnDo = findComponent<TImage>("ImageUnDo");
   ImageArrows = findComponent<TImage>("ImageArrows");
@@ -84,25 +87,15 @@ void TForm1::takeComponents() {
   BtnClear = findComponent<TButton>("BtnClear");
   OpenDialog2 = findComponent<TOpenDialog>("OpenDialog2");
   MainMenu1 = findComponent<TMainMenu>("MainMenu1");
-  Edit2 = findComponent<TEdit>("Edit2");
-  Edit3 = findComponent<TEdit>("Edit3");
-  UpDown3 = findComponent<TUpDown>("UpDown3");
-  BitBtn1 = findComponent<TBitBtn>("BitBtn1");
-  BitBtn2 = findComponent<TBitBtn>("BitBtn2");
-  ColorDialog2 = findComponent<TColorDialog>("ColorDialog2");
   RBSholl = findComponent<TRadioButton>("RBSholl");
   RBCounter = findComponent<TRadioButton>("RBCounter");
   RBF4A = findComponent<TRadioButton>("RBF4A");
-  RBRectangle = findComponent<TRadioButton>("RBRectangle");
-  RBEllipse = findComponent<TRadioButton>("RBEllipse");
   LabelX = findComponent<TLabel>("LabelX");
   LabelY = findComponent<TLabel>("LabelY");
   LabelCellNum = findComponent<TLabel>("LabelCellNum");
   for (int band = 1; band <= int(BandCounters.size()); ++band)
     BandCounters[size_t(band - 1)] = findComponent<TEdit>("Edit1" + IntToStr(band));
   ListBox1 = findComponent<TListBox>("ListBox1");
-  ListBox2 = findComponent<TListBox>("ListBox2");
-  ListBox3 = findComponent<TListBox>("ListBox3");
   BtnBorraImagenCirculos = findComponent<TButton>("BtnBorraImagenCirculos");
   BtnRestaurarCirculos = findComponent<TButton>("BtnRestaurarCirculos");
   BtnCalibration = findComponent<TButton>("BtnCalibration");
@@ -139,11 +132,7 @@ void TForm1::bindEvents() {
   BtnDataUP->OnClick = [this](TComponent *s) { BtnDataUPClick(s); };
   BorrarListas->OnClick = [this](TComponent *s) { BorrarListasClick(s); };
   BtnClear->OnClick = [this](TComponent *s) { BtnClearClick(s); };
-  BitBtn1->OnClick = [this](TComponent *s) { BitBtn1Click(s); };
-  BitBtn2->OnClick = [this](TComponent *s) { BitBtn2Click(s); };
-  Edit2->OnClick = [this](TComponent *s) { Edit2Click(s); };
-  Edit3->OnChange = [this](TComponent *s) { Edit3Change(s); };
-  UpDown3->OnClick = [this](TComponent *s, TUDBtnType b) { UpDown3Click(s, b); };
+  marks_->bindEvents();
   BtnAbrir->OnClick = [this](TComponent *s) { BtnAbrirClick(s); };
   BtnData->OnClick = [this](TComponent *s) { BtnDataClick(s); };
   BtnData->OnMouseEnter = [this](TComponent *s) { BtnDataMouseEnter(s); };

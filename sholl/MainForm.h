@@ -3,6 +3,7 @@
 // user drags the circles onto the cell body and sets their number, width and colour; in counting
 // mode every click on the overlay counts in the band of the circle it lies nearest, into the current
 // row of the data window created with this window.
+#include "counting/mark_panel.h"
 #include "frame/tool_window.h"
 #include "sholl/data_window_link.h"
 #include "vcl/comctrls.h"
@@ -12,10 +13,10 @@
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
 #include <array>
+#include <functional>
+#include <memory>
 
-struct MarkStyle;
-
-class TForm1 : public TForm, public ToolWindow {
+class TForm1 : public TForm, public ToolWindow, public MarkControls {
   VCL_CLASS(TForm1)
 public:
   explicit TForm1(TComponent *AOwner);
@@ -26,7 +27,7 @@ public:
   TForm *dataWindow() const { return DataWindow.window(); }
 
   // Image area and title band
-  TImage *Image1, *Image2, *Image6, *Image25, *ImageCirculos, *ImageMoveCirculo, *ImageUnDo, *ImageArrows;
+  TImage *Image1, *Image2, *Image6, *Image25, *ImageMoveCirculo, *ImageUnDo, *ImageArrows;
   TLabel *LabelMorvane, *LabelCabecera, *LabelImageFile, *LabelCell;
   // The logos; the institute's panel frames its logo and links as the logo does.
   TImage *Image22, *ImageOrvel;
@@ -41,16 +42,11 @@ public:
   TButton *BtnAbrir, *OpenTransformForm, *BtnData, *ButtonClose, *BtnClear;
   TOpenDialog *OpenDialog2;
   TMainMenu *MainMenu1;
-  // Mark style
-  TEdit *Edit2, *Edit3;
-  TUpDown *UpDown3;
-  TBitBtn *BitBtn1, *BitBtn2;
-  TColorDialog *ColorDialog2;
   // Hidden state
-  TRadioButton *RBSholl, *RBCounter, *RBF4A, *RBRectangle, *RBEllipse;
+  TRadioButton *RBSholl, *RBCounter, *RBF4A;
   TLabel *LabelX, *LabelY, *LabelCellNum;
   std::array<TEdit *, 7> BandCounters; // Edit11 to Edit17
-  TListBox *ListBox1, *ListBox2, *ListBox3;
+  TListBox *ListBox1;
   TButton *BtnBorraImagenCirculos, *BtnRestaurarCirculos, *BtnCalibration, *BtnDataUP, *BorrarListas,
       *BtnEscalado, *BtnPantalla;
   // Stands for the circles while they are dragged; made by the first show.
@@ -83,12 +79,6 @@ public:
   void BtnDataUPClick(TComponent *Sender);
   void BorrarListasClick(TComponent *Sender);
   void BtnClearClick(TComponent *Sender);
-  // Marks
-  void BitBtn1Click(TComponent *Sender);
-  void BitBtn2Click(TComponent *Sender);
-  void Edit2Click(TComponent *Sender);
-  void Edit3Change(TComponent *Sender);
-  void UpDown3Click(TComponent *Sender, TUDBtnType Button);
   // Window
   void BtnAbrirClick(TComponent *Sender);
   void BtnDataClick(TComponent *Sender);
@@ -116,16 +106,18 @@ private:
   void returnToPlacement();
   // Placement mode after Clear or an opened image.
   void resetToPlacement(bool clearFirst);
-  MarkStyle markStyle() const;
-  void repaintMarks();
   int bandCount(int band) const;
   int bandTotal() const;
   int ask(const QString &text, int flags);
+  // "Data changed. Do you want to save?" while the data window holds unsaved data; `save` saves
+  // on Yes. False when the operation must stop.
+  bool saveDataBeforeDiscarding(const std::function<void()> &save);
   // The window no longer takes part in the drag of the circles.
   void forgetWindow();
   DataWindowLink DataWindow;
+  // The mark panel: BitBtn1Click, BitBtn2Click, Edit2Click, Edit3Change and UpDown3Click.
+  std::unique_ptr<MarkPanel> marks_;
   int circleCount_;
-  int markSize_;
   bool closing_ = false;
 };
 

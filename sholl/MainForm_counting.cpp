@@ -1,11 +1,14 @@
 // The Sholl window's counting: each click on the overlay in counting mode counts in its distance band
 // into the current data set's row of the data window, with its mark; undo, the next data set and
-// Clear. The mark style controls are here too.
-#include "counting/mark_painter.h"
+// Clear.
+#include "counting/cell_editing.h"
+#include "counting/mark_panel.h"
+#include "sholl/Data_Form4.h"
 #include "sholl/MainForm.h"
 #include "sholl/bands.h"
 #include "vcl/grids.h"
 #include "vcl/sysutils.h"
+#include <limits>
 
 namespace {
 
@@ -26,17 +29,39 @@ int TForm1::bandTotal() const {
   return total;
 }
 
+namespace {
+
+// A count cell as a count reads it: empty is 0, a text that is not a whole number raises. `step`
+// is the change about to be made, refused when the result would not be a whole number either.
+int countCell(const QString &text, int step) {
+  const int value = text.isEmpty() ? 0 : StrToInt(text);
+  const long long next = (long long)value + step;
+  if (next > std::numeric_limits<int>::max() || next < std::numeric_limits<int>::min())
+    throw EConvertError(notAnIntegerMessage(IntToStr(next)));
+  return value;
+}
+
+} // namespace
+
 void TForm1::ImageCirculosClick(TComponent *) {
   if (!RBCounter->Checked())
     return;
-  DataWindow.markUnsaved();
-  PanelUndo->Show();
   const OverlayCentre centre = overlayCentre(ImageCirculos->Width(), ImageCirculos->Height());
   const int x = StrToInt(LabelX->Caption()), y = StrToInt(LabelY->Caption());
   const int band = bandOfClick(centre.x, centre.y, x, y);
   const int n = StrToInt(LabelCellNum->Caption());
-
   TStringGrid *table = DataWindow.table();
+  // A click adds one to what the band's cell and the total show, typed counts included; a cell
+  // that is not a whole number stops the count before anything changes.
+  int bandValue = 0, totalValue = 0;
+  if (band > 0 && table && table->RowCount() > n) {
+    bandValue = countCell(table->Cells(band, n), 1);
+    totalValue = countCell(table->Cells(kTotalColumn, n), 1);
+  }
+  const ShollRowChange change = DataWindow.beginRowChange(n);
+
+  DataWindow.markUnsaved();
+  PanelUndo->Show();
   if (table) {
     // The table grows to the current data set's row when needed and never shrinks under a click.
     if (table->RowCount() < n + 1)
@@ -53,13 +78,13 @@ void TForm1::ImageCirculosClick(TComponent *) {
   counter->setText(IntToStr(bandCount(band) + 1LL));
   ListBox1->Items().Add(QLatin1String(bandCounterName(band)));
   if (table) {
-    table->setCells(band, n, counter->Text());
-    table->setCells(kTotalColumn, n, IntToStr(bandTotal()));
+    table->setCells(band, n, IntToStr(bandValue + 1LL));
+    table->setCells(kTotalColumn, n, IntToStr(totalValue + 1LL));
   }
-  DataWindow.click("BtnMean");
+  DataWindow.endRowChange(change, n);
   ListBox2->Items().Add(LabelX->Caption());
   ListBox3->Items().Add(LabelY->Caption());
-  const MarkStyle style = markStyle();
+  const MarkStyle style = marks_->markStyle();
   TCanvas &canvas = ImageCirculos->Canvas();
   prepareMarkPen(canvas, style);
   drawMark(canvas, x, y, style);
@@ -72,6 +97,16 @@ void TForm1::ImageUnDoClick(TComponent *) {
     return;
   const int band = bandOfCounterName(ListBox1->Items().Strings(history - 1).toLatin1().constData());
   const int n = StrToInt(LabelCellNum->Caption());
+  // The counts belong to the current data set: its row, whatever follows it in the table. One
+  // comes off what its cells show; a cell that is not a whole number stops the undo first.
+  TStringGrid *table = DataWindow.table();
+  const bool writesRow = band > 0 && table && table->RowCount() > n;
+  int bandValue = 0, totalValue = 0;
+  if (writesRow) {
+    bandValue = countCell(table->Cells(band, n), -1);
+    totalValue = countCell(table->Cells(kTotalColumn, n), -1);
+  }
+  const ShollRowChange change = DataWindow.beginRowChange(n);
   BtnBorraImagenCirculos->Click();
   if (ListBox2->Items().Count() > 0) {
     ListBox2->Items().Delete(ListBox2->Items().Count() - 1);
@@ -80,19 +115,18 @@ void TForm1::ImageUnDoClick(TComponent *) {
   if (band > 0) {
     TEdit *counter = BandCounters[size_t(band - 1)];
     counter->setText(IntToStr(bandCount(band) - 1LL));
-    // The counts belong to the current data set: its row, whatever follows it in the table.
-    if (TStringGrid *table = DataWindow.table(); table && table->RowCount() > n) {
-      table->setCells(band, n, counter->Text());
-      table->setCells(kTotalColumn, n, IntToStr(bandTotal()));
+    if (writesRow) {
+      table->setCells(band, n, IntToStr(bandValue - 1LL));
+      table->setCells(kTotalColumn, n, IntToStr(totalValue - 1LL));
     }
   }
   DataWindow.markUnsaved();
-  DataWindow.click("BtnMean");
+  DataWindow.endRowChange(change, n);
   if (bandTotal() == 0)
     PanelUndo->Hide();
   ListBox1->Items().Delete(history - 1);
   BtnRestaurarCirculos->Click();
-  repaintMarks();
+  marks_->repaintMarks();
 }
 
 void TForm1::BtnDataUPClick(TComponent *) {
@@ -135,53 +169,4 @@ void TForm1::BtnClearClick(TComponent *) {
   }
   resetToPlacement(true);
   BorrarListas->Click();
-}
-
-// ---- Marks ----
-
-MarkStyle TForm1::markStyle() const {
-  MarkStyle style;
-  style.shape = RBEllipse->Checked() && !RBRectangle->Checked() ? MarkShape::Ellipse : MarkShape::Rectangle;
-  style.color = ColorDialog2->Color;
-  style.size = markSize_;
-  return style;
-}
-
-void TForm1::repaintMarks() {
-  RepaintMarks(ImageCirculos->Canvas(), ListBox2->Items(), ListBox3->Items(), markStyle());
-  ImageCirculos->Invalidate();
-}
-
-void TForm1::BitBtn1Click(TComponent *) {
-  RBRectangle->setChecked(true);
-}
-
-void TForm1::BitBtn2Click(TComponent *) {
-  RBEllipse->setChecked(true);
-}
-
-void TForm1::Edit2Click(TComponent *) {
-  if (!ColorDialog2->Execute())
-    return;
-  Edit2->setColor(ColorDialog2->Color);
-  if (ListBox2->Items().Count() == 0)
-    return;
-  BtnRestaurarCirculos->Click();
-  repaintMarks();
-}
-
-void TForm1::Edit3Change(TComponent *) {
-  const MarkSizeChange change = markSizeFromText(Edit3->Text(), markSize_);
-  markSize_ = change.size;
-  if (!change.limited)
-    return;
-  Edit3->setText("1");
-  ask("Limited size", MB_OK);
-}
-
-void TForm1::UpDown3Click(TComponent *, TUDBtnType) {
-  if (ListBox2->Items().Count() == 0)
-    return;
-  BtnRestaurarCirculos->Click();
-  repaintMarks();
 }

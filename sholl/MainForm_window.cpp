@@ -1,5 +1,6 @@
 // The Sholl window's window-level operations: opening an image, the image operations, showing the
 // data window, closing with the save question, and the logos' links.
+#include "counting/data_table.h"
 #include "frame/busy_cursor.h"
 #include "frame/web_links.h"
 #include "frame/web_pages.h"
@@ -49,18 +50,12 @@ void TForm1::BtnDataMouseEnter(TComponent *Sender) {
 
 void TForm1::ButtonCloseClick(TComponent *) {
   RBF4A->setChecked(true);
-  if (!DataWindow.saved()) {
-    const int answer = ask("Data changed. Do you want to save?", MB_YESNOCANCEL);
-    if (answer != IDYES && answer != IDNO)
-      return;
-    if (answer == IDYES) {
-      DataWindow.show();
-      DataWindow.click("BtnSalvarLista");
-      // A save that did not happen (dialog cancelled, write failed) stops the close as Cancel would.
-      if (!DataWindow.saved())
-        return;
-    }
-  }
+  // Cancel, or a Yes whose save did not happen, keeps the window open.
+  if (!saveDataBeforeDiscarding([this] {
+        DataWindow.show();
+        DataWindow.click("BtnSalvarLista");
+      }))
+    return;
   DataWindow.close();
   closeImageWindows();
   closing_ = true;
@@ -86,13 +81,12 @@ bool TForm1::queryEndProgram() {
     return true;
   // The question shows in front of the window whose data it means.
   BringToFront();
-  const int answer = ask("Data changed. Do you want to save?", MB_YESNOCANCEL);
-  if (answer == IDNO)
-    return true;
-  if (answer != IDYES)
-    return false;
-  DataWindow.click("BtnSalvarLista");
-  return DataWindow.saved();
+  return saveDataBeforeDiscarding([this] { DataWindow.click("BtnSalvarLista"); });
+}
+
+bool TForm1::saveDataBeforeDiscarding(const std::function<void()> &save) {
+  return saveBeforeDiscarding([this] { return DataWindow.saved(); }, save,
+                              "Data changed. Do you want to save?", Application->Title);
 }
 
 void TForm1::OpenTransformFormClick(TComponent *) {

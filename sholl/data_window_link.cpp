@@ -1,4 +1,5 @@
 #include "sholl/data_window_link.h"
+#include "sholl/Data_Form4.h"
 #include "vcl/grids.h"
 #include "vcl/stdctrls.h"
 
@@ -26,6 +27,18 @@ void DataWindowLink::click(const char *button) const {
   // A wrong name fails at once, as a renamed component does when a window is built.
   if (window_)
     window_->findComponent<TButton>(QLatin1String(button))->Click();
+}
+
+ShollRowChange DataWindowLink::beginRowChange(int row) const {
+  auto *data = dynamic_cast<TForm4 *>(window_);
+  return data ? data->beginRowChange(row) : ShollRowChange{};
+}
+
+void DataWindowLink::endRowChange(const ShollRowChange &change, int row) const {
+  if (auto *data = dynamic_cast<TForm4 *>(window_))
+    data->endRowChange(change, row);
+  else
+    click("BtnMean");
 }
 
 void DataWindowLink::show() const {

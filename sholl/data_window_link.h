@@ -4,7 +4,9 @@
 // drives its own data window, never the newest one, and does nothing while it has none.
 #include "vcl/forms.h"
 
+class TForm4;
 class TStringGrid;
+struct ShollRowChange;
 
 class DataWindowLink {
 public:
@@ -20,6 +22,10 @@ public:
   // Clicks one of the data window's buttons: BtnMean (statistics), BtnCalibration (radius row),
   // ButtonClose (closes it) or BtnSalvarLista (save).
   void click(const char *button) const;
+  // A count changes row `row` of the table: begin before its cells change, end after, and the
+  // statistics follow in constant time while nothing else changed the table.
+  ShollRowChange beginRowChange(int row) const;
+  void endRowChange(const ShollRowChange &change, int row) const;
   void show() const;
   void setFocus() const;
   void close() const;

@@ -1,7 +1,5 @@
 #include "sholl/sholl_statistics.h"
-#include "counting/statistics.h"
 #include "vcl/sysutils.h"
-#include <cmath>
 
 ShollCountRow readShollCountRow(const QString &label, const std::array<QString, ShollTotalColumn> &cells) {
   ShollCountRow row;
@@ -16,56 +14,35 @@ ShollCountRow readShollCountRow(const QString &label, const std::array<QString, 
   return row;
 }
 
-namespace {
-
-// The population deviation as the results are shown: the variance in single precision, its root
-// taken in double precision and kept as a single-precision value.
-float deviationOf(float squares, float count) {
-  const float variance = squares / count;
-  return float(std::sqrt(double(variance)));
+void ShollTally::change(const ShollCountRow &row, int sign) {
+  auto apply = [sign](ValueTally &tally, int value) {
+    if (sign > 0)
+      tally.add(value);
+    else
+      tally.remove(value);
+  };
+  for (size_t band = 0; band < size_t(ShollBands); ++band)
+    if (row.counted[band])
+      apply(bands_[band], row.value[band]);
+  if (!row.dataRow)
+    return;
+  dataRows_ += sign;
+  for (size_t column = 0; column < size_t(ShollTotalColumn); ++column)
+    apply(dataColumns_[column], row.value[column]);
 }
 
-QString meanDeviation(float mean, float deviation) {
-  return meanDeviationText(mean, deviation);
-}
-
-} // namespace
-
-ShollStatistics computeShollStatistics(const std::vector<ShollCountRow> &rows) {
+ShollStatistics ShollTally::statistics() const {
   ShollStatistics s;
-  for (const ShollCountRow &row : rows)
-    s.N += row.dataRow;
+  s.N = int(dataRows_);
 
-  // Mean number of labels per band, over the rows that reached the band; sums and squares are
-  // single-precision values, as the results have always been shown.
-  std::array<int, ShollBands> reached{};
-  for (size_t band = 0; band < size_t(ShollBands); ++band) {
-    float sum = 0;
-    int n = 0;
-    for (const ShollCountRow &row : rows)
-      if (row.counted[band]) {
-        sum += float(row.value[band]);
-        ++n;
-      }
-    reached[band] = n;
-    if (n == 0) {
-      s.meanLabelsPerCircle[band] = QStringLiteral("0");
-      continue;
-    }
-    const float mean = sum / float(n);
-    float squares = 0;
-    for (const ShollCountRow &row : rows)
-      if (row.counted[band]) {
-        const float d = float(row.value[band]) - mean;
-        squares += float(d * d);
-      }
-    s.meanLabelsPerCircle[band] = meanDeviation(mean, deviationOf(squares, float(n)));
-  }
+  // Mean number of labels per band, over the rows that reached the band.
+  for (size_t band = 0; band < size_t(ShollBands); ++band)
+    s.meanLabelsPerCircle[band] = bands_[band].block().meanText;
 
   // Cells per circle: every data row reaches the first circle.
-  s.cellsPerCircle[0] = FloatToStr(s.N);
+  s.cellsPerCircle[0] = FloatToStr(double(s.N));
   for (size_t band = 1; band < size_t(ShollBands); ++band)
-    s.cellsPerCircle[band] = FloatToStr(reached[band]);
+    s.cellsPerCircle[band] = FloatToStr(double(bands_[band].count()));
 
   // Proportions. Without data rows there is nothing to divide by and every proportion is 0.
   s.cellProportion[0] = s.N == 0 ? QStringLiteral("0") : QStringLiteral("100");
@@ -85,35 +62,25 @@ ShollStatistics computeShollStatistics(const std::vector<ShollCountRow> &rows) {
   // Means of every band and of the total over the data rows: an empty cell is a 0 there, in the
   // mean and in the deviation alike, so that the results stay the same once the table has been
   // saved (an empty cell is written as "0") and read back.
-  s.totalLabelsN = FloatToStr(s.N);
-  for (size_t column = 0; column < size_t(ShollTotalColumn); ++column) {
-    if (s.N == 0) {
-      s.meanTotalLabels[column] = QStringLiteral("0");
-      continue;
-    }
-    float sum = 0;
-    for (const ShollCountRow &row : rows)
-      if (row.dataRow)
-        sum += float(row.value[column]);
-    const float mean = sum / float(s.N);
-    float squares = 0;
-    for (const ShollCountRow &row : rows)
-      if (row.dataRow) {
-        const float d = float(row.value[column]) - mean;
-        squares += float(d * d);
-      }
-    s.meanTotalLabels[column] = meanDeviation(mean, deviationOf(squares, float(s.N)));
-  }
+  s.totalLabelsN = FloatToStr(double(s.N));
+  for (size_t column = 0; column < size_t(ShollTotalColumn); ++column)
+    s.meanTotalLabels[column] = s.N == 0 ? QStringLiteral("0") : dataColumns_[column].block().meanText;
 
-  // The mean maximum length: how many bands a row reaches, summed over every row.
+  // The mean maximum length: how many bands the rows reach, over the data rows.
   if (s.N > 0) {
-    int reachedBands = 0;
-    for (const ShollCountRow &row : rows)
-      for (size_t band = 0; band < size_t(ShollBands); ++band)
-        reachedBands += row.counted[band];
-    s.maximumCircle = reachedBands / s.N;
+    long long reachedBands = 0;
+    for (const ValueTally &band : bands_)
+      reachedBands += band.count();
+    s.maximumCircle = int(reachedBands / s.N);
   }
   return s;
+}
+
+ShollStatistics computeShollStatistics(const std::vector<ShollCountRow> &rows) {
+  ShollTally tally;
+  for (const ShollCountRow &row : rows)
+    tally.add(row);
+  return tally.statistics();
 }
 
 ShollStatistics computeShollStatistics(const QList<QStringList> &rows) {

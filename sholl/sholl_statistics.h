@@ -2,6 +2,7 @@
 // The results under the Sholl data table, computed from the table's texts alone. Rows are the
 // table's data rows 1 to RowCount - 1, each holding its cells from column 0 (the label) on:
 // columns 1 to 7 the band counts, 8 the total, 9 the image name.
+#include "counting/statistics.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,9 +41,23 @@ struct ShollCountRow {
 // EConvertError "'x' is not a valid integer value".
 ShollCountRow readShollCountRow(const QString &label, const std::array<QString, ShollTotalColumn> &cells);
 
-// Everything but the radius row and the maximum-length texts. Sums, means and deviations are
-// single-precision values, as the results have always been shown; the proportions are taken in
-// extended precision. A counted or present cell that is not a whole number raises EConvertError.
+// The totals behind the results: whole numbers, so that a count can take one row's part out and
+// put its new part in, in constant time, and the results are those of a full run over the rows.
+class ShollTally {
+public:
+  void add(const ShollCountRow &row) { change(row, +1); }
+  void remove(const ShollCountRow &row) { change(row, -1); }
+  // Everything but the radius row and the maximum-length texts. Means and deviations are taken in
+  // double precision from the exact totals; the proportions in extended precision.
+  ShollStatistics statistics() const;
+
+private:
+  void change(const ShollCountRow &row, int sign);
+  long long dataRows_ = 0;
+  std::array<ValueTally, ShollBands> bands_;             // the counted cells of every row
+  std::array<ValueTally, ShollTotalColumn> dataColumns_; // every cell of the data rows, empty as 0
+};
+
 ShollStatistics computeShollStatistics(const std::vector<ShollCountRow> &rows);
 // The same over rows of texts, each holding its cells from column 0 on.
 ShollStatistics computeShollStatistics(const QList<QStringList> &rows);

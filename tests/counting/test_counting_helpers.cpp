@@ -128,6 +128,144 @@ INSTANTIATE_TEST_SUITE_P(Tools, ToolHelpers, ::testing::ValuesIn(kTools), [](con
   return name.remove(' ').toStdString();
 });
 
+// What the table's editing takes from its options: the counting tools' table of data set, Value
+// and image, and the Sholl table of data set, seven bands, total and image, whose row items carry
+// columns 1 to 9 in nine hidden edits and whose "Delete the last row" is the window's own.
+QString shollClipboardEdits() {
+  QString text;
+  for (int k = 20; k <= 28; ++k)
+    text += QStringLiteral("object Edit%1: TEdit\nend\n").arg(k);
+  return text;
+}
+int shollRowDeletions = 0;
+DataTableOptions shollOptions(TForm &f) {
+  DataTableOptions o;
+  o.tool = Tool::Sholl;
+  o.firstCountColumn = 1;
+  o.lastCountColumn = 8;
+  for (int k = 1; k <= 9; ++k)
+    o.rowClipboard << qMakePair(k, f.findComponent<TEdit>(QStringLiteral("Edit%1").arg(19 + k)));
+  o.deleteRow = [] { ++shollRowDeletions; };
+  return o;
+}
+
+struct EditingCase {
+  const char *name;
+  DataTableOptions (*options)(TForm &);
+  int columns;
+  QList<int> countColumns;
+  QList<QPair<int, const char *>> clipboard; // the column and the edit that holds it
+  QStringList row;                           // a full row of the table
+  const char *tag;
+};
+
+const EditingCase kEditing[] = {
+    {"counting tools",
+     counterOptions,
+     3,
+     {1},
+     {{1, "Edit1"}, {2, "Edit4"}},
+     {"Data 1", "4", "a.tif"},
+     "COUNTER"},
+    {"Sholl",
+     shollOptions,
+     10,
+     {1, 2, 3, 4, 5, 6, 7, 8},
+     {{1, "Edit20"},
+      {2, "Edit21"},
+      {3, "Edit22"},
+      {4, "Edit23"},
+      {5, "Edit24"},
+      {6, "Edit25"},
+      {7, "Edit26"},
+      {8, "Edit27"},
+      {9, "Edit28"}},
+     {"Data 1", "3", "2", "", "1", "", "", "", "6", "n.tif"},
+     "SHOLL"},
+};
+
+class TableEditingOptions : public CountingHelpers, public ::testing::WithParamInterface<EditingCase> {
+protected:
+  void SetUp() override {
+    CountingHelpers::SetUp();
+    build(GetParam().options, kToolButtons + shollClipboardEdits());
+    ui().StringGrid1->setColCount(GetParam().columns);
+    statistics = &clicksOf(ui().BtnMean);
+    setRows({GetParam().row, GetParam().row});
+    ui().RBsaved->setChecked(true);
+  }
+  TEdit *edit(const char *name) const { return form->findComponent<TEdit>(name); }
+  int *statistics = nullptr;
+};
+
+TEST_P(TableEditingOptions, OnlyTheCountColumnsRefuseTextAndRunTheStatistics) {
+  const EditingCase &t = GetParam();
+  for (int c = 0; c < t.columns; ++c) {
+    const bool counts = t.countColumns.contains(c);
+    fake->messages.shown.clear();
+    *statistics = 0;
+    ui().StringGrid1->typeIntoCell(c, 1, "x\ny");
+    EXPECT_EQ(ui().StringGrid1->Cells(c, 1), counts ? t.row[c] : "x y") << c;
+    EXPECT_EQ(fake->messages.texts(),
+              counts ? QStringList{"'x y' is not a valid integer value"} : QStringList())
+        << c;
+    ui().StringGrid1->typeIntoCell(c, 1, "17");
+    EXPECT_EQ(ui().StringGrid1->Cells(c, 1), "17") << c;
+    EXPECT_EQ(*statistics, counts ? 1 : 0) << c;
+  }
+  EXPECT_FALSE(table->saved());
+}
+
+TEST_P(TableEditingOptions, RowItemsCarryTheToolsColumnsAndARefusedCountChangesNothing) {
+  const EditingCase &t = GetParam();
+  ui().StringGrid1->setRow(1);
+  ui().StringGrid1->setCol(0);
+  ui().CopyRow1->Click();
+  for (const auto &[column, name] : t.clipboard)
+    EXPECT_EQ(edit(name)->Text(), t.row[column]) << name;
+  EXPECT_TRUE(table->saved());
+
+  ui().StringGrid1->setCells(0, 2, "Data 2");
+  for (int c = 1; c < t.columns; ++c)
+    ui().StringGrid1->setCells(c, 2, QString());
+  edit(t.clipboard.back().second)->setText("two\r\nlines");
+  ui().StringGrid1->setRow(2);
+  ui().PasteRow1->Click();
+  QStringList pasted = t.row;
+  pasted[0] = "Data 2";
+  pasted.last() = "two lines";
+  EXPECT_EQ(row(2), pasted);
+  EXPECT_FALSE(table->saved());
+  EXPECT_EQ(*statistics, 1);
+
+  edit(t.clipboard.front().second)->setText("1.5");
+  fake->messages.shown.clear();
+  user([&] { ui().PasteRow1->Click(); });
+  EXPECT_EQ(fake->messages.texts(), QStringList{"'1.5' is not a valid integer value"});
+  EXPECT_EQ(row(2), pasted) << "the row is checked whole before any cell changes";
+}
+
+TEST_P(TableEditingOptions, TheTitleFollowsIntoTheBufferWithTheToolsTag) {
+  ui().ListBox1->Items().Clear();
+  ui().EditTitle->setText("two\r\nlines");
+  EXPECT_EQ(ui().EditTitle->Text(), "two lines");
+  EXPECT_EQ(ui().ListBox1->Items().lines(), QStringList({GetParam().tag, "two lines"}));
+  EXPECT_FALSE(table->saved());
+}
+
+TEST_P(TableEditingOptions, DeleteTheLastRowIsTheToolsOwnWhereItHasOne) {
+  shollRowDeletions = 0;
+  ui().DeleteRow1->Click();
+  const bool own = GetParam().options == shollOptions;
+  EXPECT_EQ(shollRowDeletions, own ? 1 : 0);
+  EXPECT_EQ(ui().StringGrid1->RowCount(), own ? 3 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TableEditingOptions, ::testing::ValuesIn(kEditing), [](const auto &info) {
+  QString name = info.param.name;
+  return name.remove(' ').toStdString();
+});
+
 class Workspace : public CountingHelpers {};
 
 TEST_F(Workspace, AClearInsideTheMarginLeavesTheOverlaysEdgesAsTheyWere) {

@@ -103,6 +103,147 @@ TEST_F(ShollCounting, AClickNeverShrinksTheTable) {
   EXPECT_EQ(cell(2, 4), "");
 }
 
+TEST_F(ShollCounting, ATypedCountIsCountedOnByTheNextClick) {
+  f->BtnFix->Click();
+  clickFromCentre(100, 0); // band 2
+  data->StringGrid1->typeIntoCell(2, 1, "5");
+  clickFromCentre(0, 100);
+  EXPECT_EQ(cell(2, 1), "6") << "counted on from what the cell shows";
+  EXPECT_EQ(cell(8, 1), "2") << "the total, too, from what its cell shows";
+  data->StringGrid1->typeIntoCell(8, 1, "10");
+  clickFromCentre(-100, 0);
+  EXPECT_EQ(cell(2, 1), "7");
+  EXPECT_EQ(cell(8, 1), "11");
+  EXPECT_EQ(data->MeanLabelsPerCircle[1]->Text(), "7 ± 0");
+  f->ImageUnDo->Click();
+  EXPECT_EQ(cell(2, 1), "6");
+  EXPECT_EQ(cell(8, 1), "10");
+  EXPECT_EQ(counters(), QStringList({"0", "2", "0", "0", "0", "0", "0"})) << "the clicks of the data set";
+}
+
+TEST_F(ShollCounting, ACountCellThatIsNotANumberStopsTheClickBeforeAnythingChanges) {
+  f->BtnFix->Click();
+  clickFromCentre(100, 0);
+  // Typing refuses such a text and the cell keeps its count.
+  data->StringGrid1->typeIntoCell(2, 1, "x");
+  EXPECT_EQ(cell(2, 1), "1");
+  EXPECT_EQ(fake->messages.texts().last(), "'x' is not a valid integer value");
+  for (const int column : {2, 8}) {
+    // Only a program could put it there; the count refuses it the same way.
+    data->StringGrid1->setCells(column, 1, "x");
+    data->RBsaved->setChecked(true);
+    f->PanelUndo->Hide();
+    fake->messages.shown.clear();
+    clickFromCentre(0, -100);
+    EXPECT_EQ(fake->messages.texts(), QStringList{"'x' is not a valid integer value"});
+    EXPECT_EQ(cell(column, 1), "x");
+    EXPECT_EQ(history(), QStringList{"Edit12"});
+    EXPECT_EQ(f->ListBox2->Items().Count(), 1) << "no mark stored";
+    EXPECT_TRUE(data->RBsaved->Checked());
+    EXPECT_FALSE(f->PanelUndo->Visible());
+    // The undo refuses it as well and keeps its history.
+    fake->messages.shown.clear();
+    user([&] { f->ImageUnDo->Click(); });
+    EXPECT_EQ(fake->messages.texts(), QStringList{"'x' is not a valid integer value"});
+    EXPECT_EQ(history(), QStringList{"Edit12"});
+    data->StringGrid1->setCells(column, 1, "1");
+  }
+}
+
+// The results the data window shows, every one of them.
+QStringList shownResults(const TForm4 *data) {
+  QStringList texts;
+  for (const auto *group : {&data->MeanLabelsPerCircle, &data->CellsPerCircle, &data->CellProportion})
+    for (const TEdit *e : *group)
+      texts << e->Text();
+  for (const TEdit *e : data->MeanTotalLabels)
+    texts << e->Text();
+  for (const TEdit *e : {data->Edit52, data->Edit43, data->Edit44})
+    texts << e->Text();
+  return texts;
+}
+
+// One step of a user's session with the pair.
+struct Step {
+  enum Kind { Click, Type, Undo, NextDataSet, DeleteRow, Fix } kind;
+  int a = 0, b = 0;
+  const char *text = "";
+};
+
+TEST_F(ShollCounting, TheResultsAfterAnyMixOfCountsAndEditsAreThoseOfTheWholeTable) {
+  const std::vector<std::vector<Step>> sessions = {
+      // Counts in several bands, a typed count counted on.
+      {{Step::Click, 100},
+       {Step::Click, 45},
+       {Step::Click, 0, 150},
+       {Step::Type, 1, 1, "4"},
+       {Step::Click, 45},
+       {Step::Click, 250}},
+      // Undo after a typed total; an emptied cell.
+      {{Step::Click, 100},
+       {Step::Click, 100},
+       {Step::Type, 8, 1, "9"},
+       {Step::Undo},
+       {Step::Type, 2, 1, ""},
+       {Step::Click, 200},
+       {Step::Undo}},
+      // Several data sets, the last row deleted, counting on after it.
+      {{Step::Click, 45},
+       {Step::NextDataSet},
+       {Step::Click, 100},
+       {Step::Click, 150},
+       {Step::NextDataSet},
+       {Step::Click, 45},
+       {Step::DeleteRow},
+       {Step::Fix},
+       {Step::Click, 100},
+       {Step::Click, 0, 210}},
+      // A label typed away from "Data", then counting; a finished row typed into.
+      {{Step::Click, 45},
+       {Step::NextDataSet},
+       {Step::Click, 45},
+       {Step::Type, 0, 1, "cell"},
+       {Step::Click, 100},
+       {Step::Type, 3, 1, "7"},
+       {Step::Click, 45}},
+  };
+  for (size_t i = 0; i < sessions.size(); ++i) {
+    TForm1 *window = launch();
+    TForm4 *table = Form4;
+    window->BtnFix->Click();
+    for (const Step &step : sessions[i]) {
+      const OverlayCentre c = overlayCentre(window->ImageCirculos->Width(), window->ImageCirculos->Height());
+      switch (step.kind) {
+      case Step::Click:
+        user([&] {
+          window->ImageCirculos->mouseMove(0, c.x + step.a, c.y + step.b);
+          window->ImageCirculos->Click();
+        });
+        break;
+      case Step::Type:
+        table->StringGrid1->typeIntoCell(step.a, step.b, QString::fromLatin1(step.text));
+        break;
+      case Step::Undo:
+        window->ImageUnDo->Click();
+        break;
+      case Step::NextDataSet:
+        window->BtnDataUP->Click();
+        break;
+      case Step::DeleteRow:
+        table->DeleteRow1->Click();
+        break;
+      case Step::Fix:
+        window->BtnFix->Click();
+        break;
+      }
+    }
+    const QStringList shown = shownResults(table);
+    table->BtnMean->Click();
+    EXPECT_EQ(shown, shownResults(table)) << "session " << i;
+    EXPECT_NE(shown[14], "0") << "session " << i << " counted something";
+  }
+}
+
 TEST_F(ShollCounting, ClearAnswers) {
   // Nothing unsaved.
   f->BtnFix->Click();

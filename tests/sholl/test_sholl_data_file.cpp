@@ -185,15 +185,4 @@ TEST_F(ShollDataFile, NewGridAsksOnlyWhenCountsOrImagesHoldText) {
   EXPECT_EQ(f->LabelUnits->Caption(), "");
 }
 
-TEST_F(ShollDataFile, TheTitleFollowsIntoTheBuffer) {
-  f->EditTitle->setText("A");
-  EXPECT_EQ(f->ListBox1->Items().lines(), (QStringList{"SHOLL", "A"}));
-  EXPECT_FALSE(f->saved());
-  f->ListBox1->Items().Clear();
-  f->EditTitle->setText("B");
-  EXPECT_EQ(f->ListBox1->Items().lines(), (QStringList{"SHOLL", "B"})) << "an emptied buffer starts again";
-  f->EditTitle->setText("two\r\nlines");
-  EXPECT_EQ(f->EditTitle->Text(), "two lines");
-}
-
 } // namespace

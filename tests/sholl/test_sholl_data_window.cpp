@@ -132,46 +132,6 @@ TEST_F(ShollData, CopyRowAndPasteRowKeepTheLabels) {
   EXPECT_EQ(f->MeanLabelsPerCircle[0]->Text(), "3 \u00B1 1.41");
 }
 
-TEST_F(ShollData, CellItemsAndTypingCheckTheCounts) {
-  setRows({{"Data 1", "1", "", "", "", "", "", "", "1", "a.tif"}});
-  f->RBsaved->setChecked(true);
-  user([&] { f->StringGrid1->mouseDown(mbRight, 0, 5, 5); });
-  EXPECT_EQ(f->StringGrid1->PopupMenu, nullptr);
-  user([&] { f->StringGrid1->mouseDown(mbLeft, 0, 5, 5); });
-  EXPECT_EQ(f->StringGrid1->PopupMenu, f->PopupMenu1);
-
-  focus(1, 1);
-  clickItem(f->CopyCell1);
-  EXPECT_EQ(fake->clipboard.contents, "1");
-  EXPECT_TRUE(f->saved());
-  fake->clipboard.contents = "abc";
-  clickItem(f->PasteCell1);
-  EXPECT_EQ(f->StringGrid1->Cells(1, 1), "1") << "a count takes whole numbers only";
-  EXPECT_EQ(fake->messages.texts(), QStringList{"'abc' is not a valid integer value"});
-  focus(9, 1);
-  clickItem(f->PasteCell1);
-  EXPECT_EQ(f->StringGrid1->Cells(9, 1), "abc") << "the image name takes any text";
-  EXPECT_FALSE(f->saved());
-
-  focus(2, 1);
-  fake->clipboard.contents = "5";
-  clickItem(f->PasteCell1);
-  EXPECT_EQ(f->CellsPerCircle[1]->Text(), "1") << "a pasted count updates the results";
-  clickItem(f->DeleteCell1);
-  EXPECT_EQ(f->StringGrid1->Cells(2, 1), "");
-  EXPECT_EQ(fake->clipboard.contents, "5");
-  EXPECT_EQ(f->CellsPerCircle[1]->Text(), "0");
-
-  f->RBsaved->setChecked(true);
-  f->StringGrid1->typeIntoCell(3, 1, "2");
-  EXPECT_FALSE(f->saved()) << "a typed change is unsaved data";
-  EXPECT_EQ(f->CellsPerCircle[2]->Text(), "1");
-  fake->messages.shown.clear();
-  f->StringGrid1->typeIntoCell(4, 1, "1.5");
-  EXPECT_EQ(f->StringGrid1->Cells(4, 1), "");
-  EXPECT_EQ(fake->messages.texts(), QStringList{"'1.5' is not a valid integer value"});
-}
-
 // The welcome window's launcher pairs each data window with its own Sholl window.
 class ShollLaunch : public AppFixture {};
 
