@@ -66,7 +66,7 @@ bool TForm4::takeHandedOverFile(const QByteArray &bytes, const QString &path) {
   // before the buffer takes a line with a replacement character that a save would write.
   const DataFileReading reading = readDataListFile(bytes, handOffLayout());
   if (!reading.accepted())
-    return showRefusal(reading, path);
+    return showDataFileRefusal(reading, path, Application->Title);
   TStrings buffer;
   buffer.setEncoding(reading.file.encoding);
   buffer.AddStrings(fileBufferLines(reading.file));

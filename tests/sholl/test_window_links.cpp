@@ -32,8 +32,9 @@ template <class Link> void checkClicks(const char *name) {
   EXPECT_THROW(link.click("BtnNoSuchButton"), std::logic_error);
   auto *label = new TLabel(&window);
   label->setName("LabelCell");
-  if constexpr (std::is_same_v<Link, DataWindowLink>)
+  if constexpr (std::is_same_v<Link, DataWindowLink>) {
     EXPECT_THROW(link.click("LabelCell"), std::logic_error) << "not a button";
+  }
   EXPECT_EQ(clicks, 1);
 }
 
