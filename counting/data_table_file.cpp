@@ -31,13 +31,17 @@ void DataTable::BtnSalvarListaClick(TComponent *) {
   BusyCursor busy;
   DataListFile file;
   file.title = ui.EditTitle->Text();
-  file.rows = dataRows();
-  TStrings written;
-  written.setEncoding(ui.ListBox1->Items().Encoding());
-  written.AddStrings(dataFileLines(file, layout_));
+  // The grid's rows are shared, not copied: a million rows are saved without building them again.
+  file.rows.reserve(ui.StringGrid1->RowCount() - 1);
+  for (int r = 1; r < ui.StringGrid1->RowCount(); ++r)
+    file.rows << ui.StringGrid1->rowCells(r);
+  file.encoding = ui.ListBox1->Items().Encoding();
   // Raises when the file cannot be written; the old file stays whole and the data stays unsaved.
-  written.SaveToFile(path);
+  writeWholeFile(path, writeDataListFile(file, layout_));
 
+  TStrings written;
+  written.setEncoding(file.encoding);
+  written.AddStrings(dataFileLines(file, layout_));
   ui.ListBox1->Items().Assign(written);
   markSaved();
   ui.EditFile->Show();
