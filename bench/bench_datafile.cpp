@@ -35,7 +35,12 @@ void BM_WriteDataFileBytes(benchmark::State &state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(writeDataListFile(file, layout));
 }
-BENCHMARK(BM_WriteDataFileBytes)->ArgName("rows")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteDataFileBytes)
+    ->ArgName("rows")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadDataFileBytes(benchmark::State &state) {
   const DataFileLayout layout = dataFileLayout(Tool::Counter);
@@ -62,7 +67,13 @@ void BM_SaveFromTheWindow(benchmark::State &state) {
   if (!f->RBsaved->Checked())
     state.SkipWithError("the save did not happen");
 }
-BENCHMARK(BM_SaveFromTheWindow)->ArgName("rows")->Arg(100000)->Unit(benchmark::kMillisecond);
+// The time should grow with the rows, not faster: compare 1,000, 100,000 and 1,000,000.
+BENCHMARK(BM_SaveFromTheWindow)
+    ->ArgName("rows")
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // "Open file" into the window: file read and checked, table reset and filled, buffer, column
 // widths and statistics.

@@ -37,11 +37,25 @@ void DataTable::BtnSalvarListaClick(TComponent *) {
   const QString path = ui.SaveDialog1->FileName;
 
   BusyCursor busy;
-  const TStrings written = options_.bufferBeforeDialog ? ui.ListBox1->Items() : fileLines();
   // Raises when the file cannot be written; the old file stays whole and the data stays unsaved.
-  written.SaveToFile(path);
+  if (options_.bufferBeforeDialog) {
+    // This table's buffer was rebuilt before the dialog, and it is what the file holds.
+    ui.ListBox1->Items().SaveToFile(path);
+  } else {
+    DataListFile file;
+    file.title = ui.EditTitle->Text();
+    // The grid's rows are shared, not copied: a million rows are saved without building them again.
+    file.rows.reserve(ui.StringGrid1->RowCount() - 1);
+    for (int r = 1; r < ui.StringGrid1->RowCount(); ++r)
+      file.rows << ui.StringGrid1->rowCells(r);
+    file.encoding = ui.ListBox1->Items().Encoding();
+    writeWholeFile(path, writeDataListFile(file, layout_));
 
-  ui.ListBox1->Items().Assign(written);
+    TStrings written;
+    written.setEncoding(file.encoding);
+    written.AddStrings(dataFileLines(file, layout_));
+    ui.ListBox1->Items().Assign(written);
+  }
   markSaved();
   ui.EditFile->Show();
   ui.EditFile->setText(path);

@@ -1,5 +1,6 @@
 #include "counting/datafile.h"
 #include "counting/cell_editing.h"
+#include "vcl/ansi.h"
 #include "vcl/sysutils.h"
 #include <QStringDecoder>
 
@@ -192,27 +193,95 @@ int rowsToSave(const QList<QStringList> &rows, const DataFileLayout &layout) {
   return count;
 }
 
+namespace {
+
+// A cell as a save writes it: line breaks as blanks, an empty cell as "0". A cell that needs no
+// change is shared, not copied: a table of a million rows is not built again.
+QString savedCell(const QString &cell) {
+  static const QString zero = QStringLiteral("0");
+  if (cell.isEmpty())
+    return zero;
+  for (const QChar c : cell)
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.isNull())
+      return withoutLineBreaks(cell);
+  return cell;
+}
+
+} // namespace
+
 QStringList dataFileLines(const DataListFile &file, const DataFileLayout &layout) {
-  QStringList lines{ToolTag(layout.tool), withoutLineBreaks(file.title)};
   const int count = rowsToSave(file.rows, layout);
+  QStringList lines;
+  lines.reserve(2 + qsizetype(count) * layout.recordLines);
+  lines << ToolTag(layout.tool) << withoutLineBreaks(file.title);
   for (int r = 0; r < count; ++r) {
     const QStringList &row = file.rows[r];
-    for (int c = 0; c < layout.recordLines; ++c) {
-      const QString cell = c < row.size() ? withoutLineBreaks(row[c]) : QString();
-      lines << (cell.isEmpty() ? QStringLiteral("0") : cell);
-    }
+    for (int c = 0; c < layout.recordLines; ++c)
+      lines << savedCell(c < row.size() ? row[c] : QString());
   }
   return lines;
 }
 
 QByteArray encodeDataFileLines(const QStringList &lines, TEncoding encoding) {
-  QString text;
-  for (const QString &line : lines)
-    text += line + QStringLiteral("\r\n");
-  return encodeText(text, encoding);
+  return encodeLines(lines, encoding);
 }
 
+namespace {
+
+// The Windows-1252 bytes of the lines that dataFileLines would give, written straight from the
+// rows into one buffer: no list of millions of lines is built first. The buffer is sized from the
+// cells' lengths alone (a line break inside a cell only makes the text shorter). False, and no
+// bytes, when a character needs UTF-8.
+bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, QByteArray &bytes) {
+  const QString tag = ToolTag(layout.tool);
+  const QString title = withoutLineBreaks(file.title);
+  const int count = rowsToSave(file.rows, layout);
+  qsizetype size = tag.size() + title.size() + 4;
+  for (int r = 0; r < count; ++r) {
+    const QStringList &row = file.rows[r];
+    for (int c = 0; c < layout.recordLines; ++c)
+      size += (c < row.size() && !row[c].isEmpty() ? row[c].size() : 1) + 2;
+  }
+  bytes = QByteArray(size, Qt::Uninitialized);
+  char *out = bytes.data();
+  const auto line = [&](QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const char16_t c = text[i].unicode();
+      if (c == u'\r' || c == u'\n' || c == 0) {
+        *out++ = ' '; // a line break inside a cell; CR LF is one
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+          ++i;
+        continue;
+      }
+      const int b = ansiByte(c);
+      if (b < 0)
+        return false;
+      *out++ = char(b);
+    }
+    *out++ = '\r';
+    *out++ = '\n';
+    return true;
+  };
+  bool complete = line(tag) && line(title);
+  for (int r = 0; complete && r < count; ++r) {
+    const QStringList &row = file.rows[r];
+    for (int c = 0; complete && c < layout.recordLines; ++c)
+      complete = c < row.size() && !row[c].isEmpty() ? line(row[c]) : line(u"0");
+  }
+  if (!complete) {
+    bytes.clear();
+    return false;
+  }
+  bytes.truncate(out - bytes.constData());
+  return true;
+}
+
+} // namespace
+
 QByteArray writeDataListFile(const DataListFile &file, const DataFileLayout &layout) {
+  QByteArray bytes;
+  if (file.encoding == TEncoding::Ansi && writeAnsiDataFile(file, layout, bytes))
+    return bytes;
   return encodeDataFileLines(dataFileLines(file, layout), file.encoding);
 }
 

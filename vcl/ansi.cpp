@@ -11,17 +11,14 @@ constexpr char16_t highControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
 };
 
-// The byte for a character, or -1 when Windows-1252 has none.
-int ansiByte(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-    return c;
+} // namespace
+
+int ansiHighByte(char16_t c) {
   for (int i = 0; i < 32; ++i)
     if (highControls[i] == c)
       return 0x80 + i;
   return -1;
 }
-
-} // namespace
 
 QString decodeAnsi(const QByteArray &bytes) {
   QString text(bytes.size(), Qt::Uninitialized);

@@ -325,6 +325,13 @@ void TStringGrid::setCells(int col, int row, const QString &text) {
     model_->cellChanged(col, row);
 }
 
+QStringList TStringGrid::rowCells(int row) const {
+  if (row < 0 || row >= rowCount_)
+    return {};
+  const QStringList &r = cells_[size_t(row)];
+  return r.size() > colCount_ ? r.mid(0, colCount_) : r;
+}
+
 void TStringGrid::setRowCells(int row, const QStringList &texts) {
   if (row < 0 || row >= rowCount_)
     return;

@@ -30,6 +30,9 @@ public:
   // Row `row` takes these texts as its cells (one for each column, the rest empty); the list is
   // shared, not copied cell by cell (a table filled from a file of a million rows).
   void setRowCells(int row, const QStringList &texts);
+  // Row `row`'s texts as the grid holds them, shared, not copied; cells past the list's end are
+  // empty (it may be shorter than ColCount).
+  QStringList rowCells(int row) const;
   // Between these, cells change without the view being told one by one: it is told once, at the
   // outermost EndUpdate (filling a table of a million rows).
   void BeginUpdate();

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -35,6 +36,97 @@ QByteArray encodeUtf16(const QString &text, bool bigEndian) {
     const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
     bytes.append(bigEndian ? high : low);
     bytes.append(bigEndian ? low : high);
+  }
+  return bytes;
+}
+
+qsizetype totalLength(const QStringList &lines) {
+  qsizetype length = 0;
+  for (const QString &line : lines)
+    length += line.size();
+  return length;
+}
+
+// Windows-1252 with CR LF after every line, in one buffer of the exact size; false (and the
+// buffer unfinished) at the first character that the code page cannot hold.
+bool encodeLinesAnsi(const QStringList &lines, QByteArray &bytes) {
+  bytes = QByteArray(totalLength(lines) + 2 * lines.size(), Qt::Uninitialized);
+  char *out = bytes.data();
+  for (const QString &line : lines) {
+    for (const QChar c : line) {
+      const int b = ansiByte(c.unicode());
+      if (b < 0)
+        return false;
+      *out++ = char(b);
+    }
+    *out++ = '\r';
+    *out++ = '\n';
+  }
+  return true;
+}
+
+// UTF-8 as QString::toUtf8 writes it: a surrogate without its partner becomes "?". `write` takes
+// each byte; counting them first sizes the buffer exactly.
+template <typename Write> void utf8Bytes(const QString &line, Write &&write) {
+  const qsizetype n = line.size();
+  const char16_t *text = reinterpret_cast<const char16_t *>(line.constData());
+  for (qsizetype i = 0; i < n; ++i) {
+    const char32_t c = text[i];
+    if (c < 0x80) {
+      write(char(c));
+    } else if (c < 0x800) {
+      write(char(0xC0 | c >> 6));
+      write(char(0x80 | (c & 0x3F)));
+    } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1])) {
+      const char32_t u = QChar::surrogateToUcs4(char16_t(c), text[++i]);
+      write(char(0xF0 | u >> 18));
+      write(char(0x80 | ((u >> 12) & 0x3F)));
+      write(char(0x80 | ((u >> 6) & 0x3F)));
+      write(char(0x80 | (u & 0x3F)));
+    } else if (QChar::isSurrogate(c)) {
+      write('?');
+    } else {
+      write(char(0xE0 | c >> 12));
+      write(char(0x80 | ((c >> 6) & 0x3F)));
+      write(char(0x80 | (c & 0x3F)));
+    }
+  }
+}
+
+QByteArray encodeLinesUtf8(const QStringList &lines) {
+  qsizetype size = utf8Mark.size() + 2 * lines.size();
+  for (const QString &line : lines) {
+    qsizetype ascii = 0;
+    for (const QChar c : line)
+      ascii += c.unicode() < 0x80;
+    if (ascii == line.size())
+      size += ascii;
+    else
+      utf8Bytes(line, [&](char) { ++size; });
+  }
+  QByteArray bytes(size, Qt::Uninitialized);
+  char *out = bytes.data();
+  out = std::copy(utf8Mark.begin(), utf8Mark.end(), out);
+  for (const QString &line : lines) {
+    utf8Bytes(line, [&](char b) { *out++ = b; });
+    *out++ = '\r';
+    *out++ = '\n';
+  }
+  return bytes;
+}
+
+QByteArray encodeLinesUtf16(const QStringList &lines, bool bigEndian) {
+  QByteArray bytes(2 + 2 * (totalLength(lines) + 2 * lines.size()), Qt::Uninitialized);
+  char *out = std::copy_n((bigEndian ? utf16BEMark : utf16LEMark).constData(), 2, bytes.data());
+  const auto put = [&](char16_t c) {
+    *out++ = char(bigEndian ? c >> 8 : c & 0xFF);
+    *out++ = char(bigEndian ? c & 0xFF : c >> 8);
+  };
+  for (const QString &line : lines) {
+    for (const QChar c : line)
+      put(c.unicode());
+    put(u'\r');
+    put(u'\n');
   }
   return bytes;
 }
@@ -102,6 +194,24 @@ QByteArray encodeText(const QString &text, TEncoding encoding) {
     return encodeUtf16(text, true);
   }
   return utf8Mark + text.toUtf8();
+}
+
+QByteArray encodeLines(const QStringList &lines, TEncoding encoding) {
+  switch (encoding) {
+  case TEncoding::Ansi: {
+    QByteArray bytes;
+    if (encodeLinesAnsi(lines, bytes))
+      return bytes;
+    break; // not representable: UTF-8 keeps every character
+  }
+  case TEncoding::Utf8:
+    break;
+  case TEncoding::Utf16LE:
+    return encodeLinesUtf16(lines, false);
+  case TEncoding::Utf16BE:
+    return encodeLinesUtf16(lines, true);
+  }
+  return encodeLinesUtf8(lines);
 }
 
 void TStrings::changed() {
@@ -189,7 +299,7 @@ void TStrings::LoadFromBytes(const QByteArray &bytes) {
 }
 
 QByteArray TStrings::SaveToBytes() const {
-  return encodeText(Text(), encoding_);
+  return encodeLines(lines_, encoding_);
 }
 
 QByteArray readWholeFile(const QString &path) {

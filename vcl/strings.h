@@ -73,3 +73,6 @@ QString decodeText(const QByteArray &bytes, TEncoding &encoding);
 // The bytes of a file in that encoding, its byte-order mark first (Ansi has none). An Ansi text
 // that Windows-1252 cannot hold comes out as UTF-8 with its mark.
 QByteArray encodeText(const QString &text, TEncoding encoding);
+// The same bytes as encodeText of the lines with CR LF after each, written in one pass into one
+// buffer of the exact size (a file of millions of lines is not joined into one text first).
+QByteArray encodeLines(const QStringList &lines, TEncoding encoding);

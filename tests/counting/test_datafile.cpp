@@ -83,6 +83,36 @@ TEST(DataFileWriter, LineBreaksInTitleAndCellsBecomeBlanks) {
   EXPECT_EQ(readDataListFile(written, counter).file.rows.size(), 1);
 }
 
+// The writer goes straight from the rows to the bytes; it must give exactly the bytes of the
+// lines joined with CR LF and encoded as a whole, for every encoding and awkward cell.
+TEST(DataFileWriter, WritesTheBytesOfItsLinesEncodedAsAWhole) {
+  const QString pair = QString::fromUcs4(U"\U0001F52C"), high = QString(QChar(0xD83D)),
+                low = QString(QChar(0xDD2C));
+  const QList<QList<QStringList>> tables = {
+      {{"Data 1", "12", "img01.tif"}, {"Data 2", "", ""}, {"", "", ""}},
+      {{"", "", ""}},
+      {{"Data 1", "", "a.tif"}, {"", "3", ""}, {"x", "", "y"}},
+      {{"caf\u00E9 \u20AC \u0081", "1", " "}, {"  ", "2", "tab\there"}},
+      {{"line\r\nbreak", "4", "cr\ronly"}, {"lf\nonly", "5", QString("nul") + QChar(0) + "x"}},
+      {{"\u03B1\u03B2 \u4E2D", "6", "\u00B5m"}, {"Data 2", "", ""}},
+      {{pair, "7", "a" + high}, {low + "b", "8", high + "\r" + low}},
+      {{"short"}, {"Data 2", "9"}},
+  };
+  for (const TEncoding encoding : {TEncoding::Ansi, TEncoding::Utf8, TEncoding::Utf16LE, TEncoding::Utf16BE})
+    for (const DataFileLayout &layout : {counter, dataFileLayout(Tool::Sholl)})
+      for (const QList<QStringList> &rows : tables) {
+        DataListFile file;
+        file.title = QString::fromUtf8("T\u00EDtulo\r\n2");
+        file.rows = rows;
+        file.encoding = encoding;
+        QString joined;
+        for (const QString &line : dataFileLines(file, layout))
+          joined += line + "\r\n";
+        EXPECT_EQ(writeDataListFile(file, layout).toHex(' '), encodeText(joined, encoding).toHex(' '))
+            << int(encoding) << " " << rows.size() << " " << rows[0].join('|').toStdString();
+      }
+}
+
 TEST(DataFileReader, ReadsTheSavedFileBackIntoTheTable) {
   const DataFileReading reading = readDataListFile(fixture("counter_slide_a.mvq"), counter);
   ASSERT_TRUE(reading.accepted()) << reading.message.toStdString();
