@@ -3,10 +3,26 @@
 #include "vcl/inifiles.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+// Kept on the window itself, so that it goes with the window.
+constexpr char kFittingFactorProperty[] = "fittingFactor";
+
+} // namespace
 
 void fitWindowToScreen(TForm &window, FittedWindow kind) {
-  if (const auto factor = screenScaleFactor(kind, Screen->Width(), Screen->Height()))
+  if (const auto factor = screenScaleFactor(kind, Screen->Width(), Screen->Height())) {
     window.ScaleBy(*factor, kScaleDivisor);
+    window.widget()->setProperty(kFittingFactorProperty, *factor);
+  }
+}
+
+int fittingFactor(const TForm &window) {
+  const QVariant factor = window.widget()->property(kFittingFactorProperty);
+  return factor.isValid() ? factor.toInt() : kScaleDivisor;
 }
 
 void smallScreenButtonFonts(TForm &window) {

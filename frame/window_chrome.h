@@ -9,6 +9,8 @@
 // match a row of the window's table exactly; otherwise nothing changes. The window keeps its
 // position; every control's position, size and font scale with it.
 void fitWindowToScreen(TForm &window, FittedWindow kind);
+// The M that fitWindowToScreen scaled the window by; 100 for a window at its design size.
+int fittingFactor(const TForm &window);
 
 // The first two steps of BtnPantalla: on a screen at most 600 high every component whose class
 // is exactly TButton or TBitBtn gets a 6-point font; at most 480 high a second pass then gives

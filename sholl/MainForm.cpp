@@ -205,7 +205,8 @@ void TForm1::BtnCalibrationClick(TComponent *) {
   if (!Form5 || !CalibrationLineDrawn())
     return;
   // Read first: texts that are not numbers stop here, before anything is drawn.
-  const QStringList radii = calibratedRadiusTexts(Form5->Edit1->Text(), Form5->EditHipotenuse->Text());
+  const QStringList radii =
+      calibratedRadiusTexts(Form5->Edit1->Text(), Form5->EditHipotenuse->Text(), fittingFactorsFor(this));
   BtnBorraImagenCirculos->Click();
   RBSholl->setChecked(true);
   const CircleDesign design{kCalibratedCircles, StrToInt(PenSize->Text()), ColorDialog1->Color};
