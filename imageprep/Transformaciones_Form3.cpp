@@ -37,6 +37,9 @@ TForm3::TForm3(TComponent *AOwner) : TForm(AOwner, "Transformaciones_Form3") {
   Image19 = findComponent<TImage>("Image19");
   Image24->Picture().LoadFromFile(":/images/restore.png");
   Image19->Picture().LoadFromFile(":/images/buttonface.png");
+  // A palette over a maximised tool window, which must not cover it (the tool may hide the button
+  // that brings it back).
+  keepAboveProgramWindows();
   bindEvents();
   finishCreate();
 }

@@ -307,7 +307,15 @@ void TForm::widgetResized() {
 }
 
 void TForm::hideCloseBox() {
-  form_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // The window's kind (a palette's Qt::Tool) stays as it is.
+  const Qt::WindowFlags kind = form_->windowFlags() & Qt::WindowType_Mask;
+  form_->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void TForm::keepAboveProgramWindows() {
+  // A tool window (no taskbar entry, a palette's title bar) that the window manager keeps on top:
+  // a maximised window clicked, or a file dialog closed, no longer buries it.
+  form_->setWindowFlags((form_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool | Qt::WindowStaysOnTopHint);
 }
 
 static const Property<TForm> formProperties[] = {

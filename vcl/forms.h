@@ -55,6 +55,9 @@ public:
   void setKeyPreview(bool preview);
   // Without the system menu the title bar has no close box: the window is closed by its own buttons only.
   void hideCloseBox();
+  // A tool palette: it stays above the program's other windows while shown (the window manager
+  // keeps it over the whole program, as desktops do with palettes) and keeps the keyboard.
+  void keepAboveProgramWindows();
   // The windowed control of this form that has the keyboard focus, or nullptr.
   TWinControl *ActiveControl() const;
   // Text is being typed in this form: the focus is in an edit, a memo, an editable combo box or a

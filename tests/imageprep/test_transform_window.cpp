@@ -175,6 +175,26 @@ TEST_F(TransformPalette, PicturesOfOtherKindsAreNeverBlanked) {
   }
 }
 
+TEST_F(TransformPalette, PaletteAndBrightnessWindowStayAboveTheProgramWithoutACloseBox) {
+  for (TForm *w : {static_cast<TForm *>(Form3), static_cast<TForm *>(Form2)}) {
+    SCOPED_TRACE(w->Name().toStdString());
+    const Qt::WindowFlags flags = w->widget()->windowFlags();
+    // A tool window that the window manager keeps on top.
+    EXPECT_EQ(w->widget()->windowType(), Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+  }
+  // Still a working palette: opened from the tool, its Close hides it.
+  openPicture("keys.bmp");
+  openPalette(f);
+  EXPECT_TRUE(Form3->Visible());
+  click(Form3->Button2);
+  EXPECT_FALSE(Form3->Visible());
+}
+
 TEST_F(TransformPalette, BarsAdjustFromThePictureAsItWasAtShow) {
   EXPECT_EQ(Form2->Caption(), "Bright & contrast");
   EXPECT_EQ(Form2->ClientWidth(), 413);
