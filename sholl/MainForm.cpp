@@ -7,6 +7,7 @@
 #include "sholl/circle_overlay.h"
 #include "sholl/circles.h"
 #include "vcl/sysutils.h"
+#include <algorithm>
 
 TForm1 *Form1 = nullptr;
 
@@ -183,7 +184,10 @@ void TForm1::BtnPantallaClick(TComponent *) {
   BtnBorraImagenCirculos->Click();
   BtnRestaurarCirculos->Click();
   PanelAbajo->setTop(Image6->Top() + Image6->Height());
-  PanelAbajo->setHeight(screenHeight - Image6->Top() - Image6->Height());
+  // Down to the screen's bottom, but not below the window's.
+  PanelAbajo->setHeight(std::min(screenHeight, maximisedClientSize(*this).height()) - Image6->Top() -
+                        Image6->Height());
+  keepControlsInsideMaximisedWindow(*this);
 }
 
 // ---- Line design and modes ----

@@ -173,8 +173,13 @@ void TForm::placeOnFirstShow() {
   placed_ = true;
   if (Position == poScreenCenter || Position == poDesktopCenter || Position == poMainFormCenter ||
       Position == poOwnerFormCenter) {
-    int l = (Screen->Width() - Width()) / 2, t = (Screen->Height() - Height()) / 2;
-    SetBounds(std::max(0, l), std::max(0, t), Width(), Height());
+    // Centred, frame and all, in the area the desktop leaves to windows; a window larger than
+    // that keeps its title bar on the screen.
+    const QRect area = screenSeam().available();
+    const QMargins &m = kWindowFrameAllowance;
+    const int w = Width() + m.left() + m.right(), h = Height() + m.top() + m.bottom();
+    SetBounds(area.left() + std::max(0, (area.width() - w) / 2) + m.left(),
+              area.top() + std::max(0, (area.height() - h) / 2) + m.top(), Width(), Height());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // TForm, TApplication and TScreen.
 #include "vcl/controls.h"
+#include <QMargins>
 #include <memory>
 
 class QObject;
@@ -23,6 +24,10 @@ using TCloseQueryEvent = std::function<void(TComponent *Sender, bool &CanClose)>
 using TMessageEvent = std::function<void(TMsg &Msg, bool &Handled)>;
 
 class FormWidget;
+
+// The title bar and borders a window manager puts around a window, allowed for wherever a window
+// is placed before it has been shown and its real frame is known.
+inline constexpr QMargins kWindowFrameAllowance{4, 30, 4, 4};
 
 class TForm : public TWinControl {
   VCL_CLASS(TForm)

@@ -1,6 +1,7 @@
 // The transform palette and the brightness and contrast window, driven from simple counters as a
 // user drives them.
 #include "counting/simple_counter_fixture.h"
+#include "frame/window_chrome.h"
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Transformaciones_Form3.h"
 #include "imageprep/image_operations.h"
@@ -205,7 +206,9 @@ TEST_F(TransformPalette, BarsAdjustFromThePictureAsItWasAtShow) {
   openPicture("bars.bmp");
   openPalette(f);
   click(Form3->Button1);
-  EXPECT_EQ(Form2->Left(), Form3->Left() + Form3->Width());
+  // Right of the palette it would pass the right edge of the 1280 pixels wide screen: it ends there.
+  EXPECT_GT(windowFrame(*Form3).right() + windowFrame(*Form2).width(), 1280);
+  EXPECT_EQ(windowFrame(*Form2).right(), 1279);
   EXPECT_EQ(Form2->Top(), f->Image2->Top());
   const QImage atShow = shown();
 
