@@ -161,6 +161,7 @@ void TForm9::BtnPantallaClick(TComponent *) {
   Label14->BringToFront();
   PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
   PanelDataCounter->setLeft(screenWidth - PanelDataCounter->Width());
+  keepControlsInsideMaximisedWindow(*this);
   // On a narrow screen the middle column goes under the data panel in two blocks: the marks with
   // Clear, and the hatches with the mode buttons and the nudge keys.
   Workspace->keepGroupsUncovered(

@@ -167,7 +167,7 @@ void TForm9::CalibrationClick(TComponent *) {
   EditRealLong->setText(Form5->Edit1->Text());
   EditAREA->setText(rectangleAreaText(StrToInt(Edit11->Text()), StrToInt(Edit12->Text()),
                                       StrToInt(Edit13->Text()), StrToInt(Edit14->Text()),
-                                      EditRealLong->Text(), EditHipotenusa->Text()));
+                                      EditRealLong->Text(), EditHipotenusa->Text(), fittingFactorsFor(this)));
 }
 
 void TForm9::drawStoredRectangle(TColor penColor) {

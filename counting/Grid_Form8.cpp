@@ -138,6 +138,7 @@ void TForm8::BtnPantallaClick(TComponent *) {
   PanelDataCounter->setLeft(screenWidth - PanelDataCounter->Width() + 20);
   BtnBorraImagenCirculos->Click();
   Image1->setWidth(screenWidth);
+  keepControlsInsideMaximisedWindow(*this);
   Workspace->keepControlsUncovered({PanelLabel, PanelLineEdition, BtnClear});
 }
 

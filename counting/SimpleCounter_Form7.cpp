@@ -107,6 +107,7 @@ void TForm7::BtnPantallaClick(TComponent *) {
   Image1->setWidth(screenWidth);
   PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
   PanelDataCounter->setLeft(screenWidth - PanelDataCounter->Width() + 10);
+  keepControlsInsideMaximisedWindow(*this);
   Workspace->keepControlsUncovered({PanelLabel, BtnClear});
 }
 

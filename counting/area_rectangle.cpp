@@ -1,17 +1,11 @@
 #include "counting/area_rectangle.h"
 #include "counting/statistics.h"
-#include "vcl/exception.h"
 #include "vcl/sysutils.h"
 #include <cmath>
 
 namespace {
 
 constexpr int kAreaDecimals = 3;
-
-// One side: L × pixels ÷ P in extended precision, stored as a double.
-double calibratedSide(long double realLength, double pixels, int pixelLength) {
-  return double(realLength * static_cast<long double>(pixels) / static_cast<long double>(pixelLength));
-}
 
 } // namespace
 
@@ -36,14 +30,14 @@ TBrushStyle redrawBrushStyle(AreaHatch hatch) {
 }
 
 QString rectangleAreaText(int x1, int y1, int x2, int y2, const QString &realLength,
-                          const QString &pixelLength) {
+                          const QString &pixelLength, FittingFactors factors) {
   const double dx = std::abs(double(x2) - double(x1));
   const double dy = std::abs(double(y2) - double(y1));
-  const long double l = StrToFloat(realLength);
-  const int p = StrToInt(pixelLength);
-  if (p == 0)
-    throw Exception(QStringLiteral("Floating point division by zero"));
-  const double w = calibratedSide(l, dx, p);
-  const double h = calibratedSide(l, dy, p);
+  // The calibration writes its pixel length as a whole number, and this tool refuses any other
+  // (after a real length that is no number, as before).
+  (void)StrToFloat(realLength);
+  (void)StrToInt(pixelLength);
+  const double w = double(calibratedLength(dx, realLength, pixelLength, factors));
+  const double h = double(calibratedLength(dy, realLength, pixelLength, factors));
   return CutToDecimals(FloatToStr(static_cast<long double>(w) * static_cast<long double>(h)), kAreaDecimals);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The area tool's rectangle: its hatches and the calibrated area it covers.
+#include "imageprep/calibration_math.h"
 #include "vcl/graphics.h"
 #include <QString>
 
@@ -13,10 +14,10 @@ TBrushStyle drawingBrushStyle(AreaHatch hatch);
 TBrushStyle redrawBrushStyle(AreaHatch hatch);
 
 // The calibrated area of the rectangle with the corners (x1, y1) and (x2, y2) in overlay pixels:
-// w = L × |x2 - x1| ÷ P and h = L × |y2 - y1| ÷ P, each kept as a double, their product written by
-// FloatToStr and cut three characters after the decimal separator. L is the real length, a
-// decimal number with the user's separator; P the pixel length of the calibration line, a whole
-// number. Raises EConvertError when a text is not such a number, and Exception "Floating point
-// division by zero" when P is 0.
+// w = L × |x2 - x1| ÷ P and h = L × |y2 - y1| ÷ P (calibratedLength, with the windows' factors),
+// each kept as a double, their product written by FloatToStr and cut three characters after the
+// decimal separator. L is the real length, a decimal number with the user's separator; P the pixel
+// length of the calibration line, a whole number. Raises EConvertError when a text is not such a
+// number, and Exception "Floating point division by zero" when P is 0.
 QString rectangleAreaText(int x1, int y1, int x2, int y2, const QString &realLength,
-                          const QString &pixelLength);
+                          const QString &pixelLength, FittingFactors factors = {});

@@ -213,8 +213,9 @@ bool CountingWorkspace::askBeforeEnding() {
 void CountingWorkspace::showImageArea(ImageAreaDisplay (*display)(const QString &)) {
   if (!Form5 || !CalibrationLineDrawn())
     return;
-  const ImageAreaDisplay shown = display(imageAreaText(ui.Image2->Width(), ui.Image2->Height(),
-                                                       Form5->Edit1->Text(), Form5->EditHipotenuse->Text()));
+  const ImageAreaDisplay shown =
+      display(imageAreaText(ui.Image2->Width(), ui.Image2->Height(), Form5->Edit1->Text(),
+                            Form5->EditHipotenuse->Text(), fittingFactorsFor(&window_)));
   ui.EditAREA->setText(shown.area);
   if (shown.setUnitLabels) {
     ui.LabelUnits->setCaption(Form5->ComboBox1->Text());

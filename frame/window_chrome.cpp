@@ -1,12 +1,80 @@
 #include "frame/window_chrome.h"
 #include "vcl/exception.h"
 #include "vcl/inifiles.h"
+#include "vcl/os/seams.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// Kept on the window itself, so that it goes with the window.
+constexpr char kFittingFactorProperty[] = "fittingFactor";
+
+} // namespace
 
 void fitWindowToScreen(TForm &window, FittedWindow kind) {
-  if (const auto factor = screenScaleFactor(kind, Screen->Width(), Screen->Height()))
+  if (const auto factor = screenScaleFactor(kind, Screen->Width(), Screen->Height())) {
     window.ScaleBy(*factor, kScaleDivisor);
+    window.widget()->setProperty(kFittingFactorProperty, *factor);
+  }
+}
+
+int fittingFactor(const TForm &window) {
+  const QVariant factor = window.widget()->property(kFittingFactorProperty);
+  return factor.isValid() ? factor.toInt() : kScaleDivisor;
+}
+
+QRect availableScreenArea() {
+  return screenSeam().available();
+}
+
+QSize maximisedClientSize(const TForm &window) {
+  return maximisedClientSize(availableScreenArea().size(), window.Height() - window.ClientHeight());
+}
+
+void keepControlsInsideMaximisedWindow(TForm &window) {
+  const QSize client = maximisedClientSize(window);
+  for (int i = 0; i < window.ControlCount(); ++i) {
+    TControl &c = *window.Controls(i);
+    const int width = std::min(c.Width(), client.width()), height = std::min(c.Height(), client.height());
+    const int left = keptInside(c.Left(), width, client.width()),
+              top = keptInside(c.Top(), height, client.height());
+    if (QRect(left, top, width, height) != QRect(c.Left(), c.Top(), c.Width(), c.Height()))
+      c.SetBounds(left, top, width, height);
+  }
+}
+
+namespace {
+
+// What the frame adds around the window's bounds: the frame the window manager drew where it is
+// known and larger than the usual one (the real one arrives only some time after the window shows).
+QMargins frameMargins(const TForm &window) {
+  const QWidget *w = window.widget();
+  const QRect frame = w->frameGeometry(), inner = w->geometry();
+  const QMargins &usual = kWindowFrameAllowance;
+  if (!w->isVisible())
+    return usual;
+  return QMargins(std::max(usual.left(), inner.left() - frame.left()),
+                  std::max(usual.top(), inner.top() - frame.top()),
+                  std::max(usual.right(), frame.right() - inner.right()),
+                  std::max(usual.bottom(), frame.bottom() - inner.bottom()));
+}
+
+} // namespace
+
+QRect windowFrame(const TForm &window) {
+  return QRect(window.Left(), window.Top(), window.Width(), window.Height())
+      .marginsAdded(frameMargins(window));
+}
+
+void keepWindowOnScreen(TForm &window) {
+  const QMargins m = frameMargins(window);
+  const QRect kept = keptOnScreen(windowFrame(window), availableScreenArea()).marginsRemoved(m);
+  if (kept.topLeft() != QPoint(window.Left(), window.Top()))
+    window.SetBounds(kept.left(), kept.top(), window.Width(), window.Height());
 }
 
 void smallScreenButtonFonts(TForm &window) {

@@ -9,6 +9,23 @@
 // match a row of the window's table exactly; otherwise nothing changes. The window keeps its
 // position; every control's position, size and font scale with it.
 void fitWindowToScreen(TForm &window, FittedWindow kind);
+// The M that fitWindowToScreen scaled the window by; 100 for a window at its design size.
+int fittingFactor(const TForm &window);
+
+// The screen's available area: the screen less the desktop's panels, where the platform knows them.
+QRect availableScreenArea();
+// The client size the window has when maximised on that area (its menu bar taken off).
+QSize maximisedClientSize(const TForm &window);
+// After the layout steps of BtnPantalla: every control of the window that passes the right or
+// bottom edge of the maximised window's client area moves back by as much, and one longer than
+// the client area (a banner, a strip along the bottom) is cut to it.
+void keepControlsInsideMaximisedWindow(TForm &window);
+// The window's frame on the screen: its bounds with the usual title bar and borders allowed for,
+// or the frame the window manager drew where that is larger.
+QRect windowFrame(const TForm &window);
+// A window placed by a rule (beside the palette, beside a picture): moved by as much as its frame
+// would lie outside the available area.
+void keepWindowOnScreen(TForm &window);
 
 // The first two steps of BtnPantalla: on a screen at most 600 high every component whose class
 // is exactly TButton or TBitBtn gets a 6-point font; at most 480 high a second pass then gives

@@ -33,6 +33,8 @@ TForm2::TForm2(TComponent *AOwner) : TForm(AOwner, "BrilloContraste") {
   Button1 = findComponent<TButton>("Button1");
   Image23->Picture().LoadFromFile(":/images/buttonface.png");
   Image26->Picture().LoadFromFile(":/images/buttonface.png");
+  // Used beside the palette over a maximised tool window, which must not cover it.
+  keepAboveProgramWindows();
   bindEvents();
   finishCreate();
 }

@@ -1,4 +1,5 @@
 #include "imageprep/Transformaciones_Form3.h"
+#include "frame/window_chrome.h"
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/image_operations.h"
 #include "imageprep/tool_image.h"
@@ -37,6 +38,9 @@ TForm3::TForm3(TComponent *AOwner) : TForm(AOwner, "Transformaciones_Form3") {
   Image19 = findComponent<TImage>("Image19");
   Image24->Picture().LoadFromFile(":/images/restore.png");
   Image19->Picture().LoadFromFile(":/images/buttonface.png");
+  // A palette over a maximised tool window, which must not cover it (the tool may hide the button
+  // that brings it back).
+  keepAboveProgramWindows();
   bindEvents();
   finishCreate();
 }
@@ -95,9 +99,11 @@ void TForm3::Button1Click(TComponent *) {
   if (!Form2)
     return;
   Form2->Show();
-  Form2->setLeft(Left() + Width());
+  // Right of the palette's frame, moved in where the screen ends.
+  Form2->setLeft(windowFrame(*this).right() + 1 + (Form2->Left() - windowFrame(*Form2).left()));
   if (const auto target = ActiveToolImage())
     Form2->setTop(target->Image2->Top());
+  keepWindowOnScreen(*Form2);
 }
 
 void TForm3::Button2Click(TComponent *) {

@@ -1,5 +1,6 @@
 #include "imageprep/calibration_math.h"
 
+#include "vcl/exception.h"
 #include "vcl/sysutils.h"
 #include <cmath>
 
@@ -70,6 +71,20 @@ QString calibrationOkMessage(CalibrationOkOutcome outcome) {
   return QString();
 }
 
-long double calibratedDistance(long double pixels, long double realLength, long double pixelLength) {
-  return pixels * realLength / pixelLength;
+namespace {
+
+long double designPixels(long double pixels, int factor) {
+  // Untouched at design size, so that unfitted windows keep their results to the last bit.
+  return factor == kScaleDivisor ? pixels : pixels * kScaleDivisor / factor;
+}
+
+} // namespace
+
+long double calibratedLength(long double pixels, const QString &realLength, const QString &pixelLength,
+                             FittingFactors factors) {
+  const long double length = StrToFloat(realLength);
+  const long double line = designPixels(StrToFloat(pixelLength), factors.calibration);
+  if (line == 0)
+    throw Exception(QStringLiteral("Floating point division by zero"));
+  return length * designPixels(pixels, factors.window) / line;
 }

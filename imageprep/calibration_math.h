@@ -3,6 +3,7 @@
 // is in displayed pixels, which colour a stored line is redrawn in, what OK says about missing
 // texts, and the conversion of a pixel distance into real units.
 // Coordinates are those of the image area (0, 0 at its top left) unless a name says "window".
+#include "frame/fitting.h"
 #include "vcl/colors.h"
 #include <QPoint>
 #include <QString>
@@ -69,7 +70,20 @@ CalibrationOkOutcome calibrationOkOutcome(bool originSet, bool endSet, const QSt
 // The message an outcome shows, empty for NotReady and Confirm.
 QString calibrationOkMessage(CalibrationOkOutcome outcome);
 
-// A distance of d displayed pixels in real units: d × real length ÷ pixel length, in extended
-// precision. The callers check CalibrationLineDrawn first; a pixel length of 0 gives an infinite
-// or undefined (NaN) result, never a trap.
-long double calibratedDistance(long double pixels, long double realLength, long double pixelLength);
+// The fitting factors (M of ScaleBy(M, 100)) that a calibrated length depends on: that of the
+// window whose pixels are measured, and that of the calibration window the line was drawn on.
+// A window left at its design size has 100.
+struct FittingFactors {
+  int window = kScaleDivisor;
+  int calibration = kScaleDivisor;
+};
+
+// A length of `pixels` pixels measured on a fitted window, in the calibration's real units:
+// real length x pixels / pixel length, with both pixel counts first taken back to design size
+// (divided by their window's factor / 100), so that windows fitted by different factors agree.
+// At design size this is exactly real length x pixels / pixel length in extended precision.
+// The texts are decimal numbers with the user's separator (EConvertError otherwise); a pixel
+// length of 0 raises Exception "Floating point division by zero". The real length is read
+// before the pixel length.
+long double calibratedLength(long double pixels, const QString &realLength, const QString &pixelLength,
+                             FittingFactors factors = {});

@@ -22,3 +22,7 @@ bool CalibrationComplete() {
   TForm5 &w = calibrationWindow();
   return calibrationComplete(w.Edit1->Text(), w.EditHipotenuse->Text(), w.ComboBox1->Text());
 }
+
+FittingFactors fittingFactorsFor(const TForm *window) {
+  return {window ? fittingFactor(*window) : kScaleDivisor, Form5 ? fittingFactor(*Form5) : kScaleDivisor};
+}

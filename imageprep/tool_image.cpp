@@ -1,4 +1,5 @@
 #include "imageprep/tool_image.h"
+#include "frame/window_chrome.h"
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Transformaciones_Form3.h"
 #include "vcl/extctrls.h"
@@ -34,6 +35,7 @@ void openTransformPalette(TForm &window, TImage &Image2, TImage &Image25) {
   // The picture's place inside its window, taken as the palette's place on the screen.
   Form3->setLeft(Image2.Left() + Image2.Width());
   Form3->setTop(Image2.Top());
+  keepWindowOnScreen(*Form3);
 }
 
 std::optional<ToolImage> ActiveToolImage() {

@@ -23,9 +23,11 @@ QString calibrationUnit() {
 
 void TForm4::BtnCalibrationClick(TComponent *) {
   // Raises when the real length is not a number; the radius edits keep their texts then.
-  const CircleRadiusRow row = lineDrawn() ? circleRadiusRow(true, Form5->Edit1->Text(),
-                                                            Form5->EditHipotenuse->Text(), calibrationUnit())
-                                          : circleRadiusRow(false, QString(), QString(), QString());
+  // The circles are the Sholl window's, 40 of its fitted pixels apart.
+  const CircleRadiusRow row = lineDrawn()
+                                  ? circleRadiusRow(true, Form5->Edit1->Text(), Form5->EditHipotenuse->Text(),
+                                                    calibrationUnit(), fittingFactorsFor(shollWindow()))
+                                  : circleRadiusRow(false, QString(), QString(), QString());
   for (int i = 0; i < 7; ++i)
     CircleRadius[i]->setText(row.radii[i]);
   LabelUnits->setCaption(row.unit);

@@ -7,6 +7,7 @@
 #include "sholl/circle_overlay.h"
 #include "sholl/circles.h"
 #include "vcl/sysutils.h"
+#include <algorithm>
 
 TForm1 *Form1 = nullptr;
 
@@ -172,7 +173,10 @@ void TForm1::BtnPantallaClick(TComponent *) {
   BtnBorraImagenCirculos->Click();
   BtnRestaurarCirculos->Click();
   PanelAbajo->setTop(Image6->Top() + Image6->Height());
-  PanelAbajo->setHeight(screenHeight - Image6->Top() - Image6->Height());
+  // Down to the screen's bottom, but not below the window's.
+  PanelAbajo->setHeight(std::min(screenHeight, maximisedClientSize(*this).height()) - Image6->Top() -
+                        Image6->Height());
+  keepControlsInsideMaximisedWindow(*this);
 }
 
 // ---- Line design and modes ----
@@ -194,7 +198,8 @@ void TForm1::BtnCalibrationClick(TComponent *) {
   if (!Form5 || !CalibrationLineDrawn())
     return;
   // Read first: texts that are not numbers stop here, before anything is drawn.
-  const QStringList radii = calibratedRadiusTexts(Form5->Edit1->Text(), Form5->EditHipotenuse->Text());
+  const QStringList radii =
+      calibratedRadiusTexts(Form5->Edit1->Text(), Form5->EditHipotenuse->Text(), fittingFactorsFor(this));
   BtnBorraImagenCirculos->Click();
   RBSholl->setChecked(true);
   const CircleDesign design{kCalibratedCircles, StrToInt(PenSize->Text()), ColorDialog1->Color};

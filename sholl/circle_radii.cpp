@@ -1,22 +1,17 @@
 #include "sholl/circle_radii.h"
 #include "counting/statistics.h"
 #include "sholl/sholl_statistics.h"
-#include "vcl/exception.h"
 #include "vcl/sysutils.h"
 
 CircleRadiusRow circleRadiusRow(bool lineDrawn, const QString &realLength, const QString &pixelLength,
-                                const QString &unit) {
+                                const QString &unit, FittingFactors factors) {
   CircleRadiusRow row;
   if (!lineDrawn) {
     for (int i = 0; i < ShollBands; ++i)
       row.radii << QStringLiteral("No calibration");
     return row;
   }
-  const double length = double(StrToFloat(realLength));
-  const double pixels = double(StrToFloat(pixelLength));
-  if (pixels == 0)
-    throw Exception(QStringLiteral("Floating point division by zero"));
-  const double step = length * CircleSpacing / pixels;
+  const double step = double(calibratedLength(CircleSpacing, realLength, pixelLength, factors));
   for (int i = 1; i <= ShollBands; ++i)
     row.radii << CutToDecimals(FloatToStr(i * step), 2);
   row.unit = unit;

@@ -1,6 +1,7 @@
 #pragma once
 // The calibrated radius of each Sholl circle, shown under the data table.
 #include "counting/circle_spacing.h"
+#include "imageprep/calibration_math.h"
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +10,11 @@ struct CircleRadiusRow {
   QString unit;      // LabelUnits: the calibration's unit, empty without a calibration line
 };
 
-// With a calibration line drawn, circle i lies at i × L × 40 ÷ P in the calibration's unit, each
+// With a calibration line drawn, circle i lies at i × L × 40 ÷ P in the calibration's unit (the
+// 40 overlay pixels and P taken back to design size by the windows' factors), each
 // text written by FloatToStr and cut two characters after its decimal separator; every radius is
 // taken from the numeric step, so that L = 100, P = 300 gives 40 for the third circle. Without a
 // line every circle shows "No calibration". L and P are read with the user's decimal separator
 // (EConvertError otherwise).
 CircleRadiusRow circleRadiusRow(bool lineDrawn, const QString &realLength, const QString &pixelLength,
-                                const QString &unit);
+                                const QString &unit, FittingFactors factors = {});

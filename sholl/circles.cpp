@@ -14,11 +14,10 @@ std::optional<int> circleCountFromText(const QString &text) {
   return value;
 }
 
-QStringList calibratedRadiusTexts(const QString &realLength, const QString &pixelLength) {
-  const long double length = StrToFloat(realLength);
-  const long double pixels = StrToFloat(pixelLength);
-  // The product first, then the quotient, kept as a double: the radius of circle 1.
-  const double step = double(length * CircleSpacing / pixels);
+QStringList calibratedRadiusTexts(const QString &realLength, const QString &pixelLength,
+                                  FittingFactors factors) {
+  // The radius of circle 1.
+  const double step = double(calibratedLength(CircleSpacing, realLength, pixelLength, factors));
   QStringList texts;
   // Each radius is a multiple of the step itself, so the third of 13.33... reads 40, not 39.99.
   for (int k = 1; k <= kCalibratedCircles; ++k)

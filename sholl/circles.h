@@ -3,6 +3,7 @@
 // circle count the edit accepts, and where a dragged overlay lands. Values in, values out; the
 // Sholl window draws and moves its controls with what these return.
 #include "counting/circle_spacing.h"
+#include "imageprep/calibration_math.h"
 #include "vcl/colors.h"
 #include <QPoint>
 #include <QRect>
@@ -30,10 +31,12 @@ QRect circleBox(int cx, int cy, int k);
 std::optional<int> circleCountFromText(const QString &text);
 
 // The seven radius texts of the calibrated pattern for a line of pixelLength pixels that is
-// realLength long: circle k is k x (realLength x 40 / pixelLength), written by FloatToStr and cut to
-// two decimals. The step is formed as the product first, then the quotient, kept as a double.
-// Raises EConvertError when a text is not a number.
-QStringList calibratedRadiusTexts(const QString &realLength, const QString &pixelLength);
+// realLength long: circle k is k x (realLength x 40 / pixelLength), the 40 overlay pixels and the
+// line taken back to design size by the windows' factors (calibratedLength), written by FloatToStr
+// and cut to two decimals. The step is kept as a double. Raises EConvertError when a text is not a
+// number, and Exception "Floating point division by zero" when the pixel length is 0.
+QStringList calibratedRadiusTexts(const QString &realLength, const QString &pixelLength,
+                                  FittingFactors factors = {});
 
 // Where a text of the calibrated pattern starts: just right of circle k on the centre line (k = 1 to
 // 7), and the unit at cx + 320.

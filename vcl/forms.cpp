@@ -178,8 +178,13 @@ void TForm::placeOnFirstShow() {
   placed_ = true;
   if (Position == poScreenCenter || Position == poDesktopCenter || Position == poMainFormCenter ||
       Position == poOwnerFormCenter) {
-    int l = (Screen->Width() - Width()) / 2, t = (Screen->Height() - Height()) / 2;
-    SetBounds(std::max(0, l), std::max(0, t), Width(), Height());
+    // Centred, frame and all, in the area the desktop leaves to windows; a window larger than
+    // that keeps its title bar on the screen.
+    const QRect area = screenSeam().available();
+    const QMargins &m = kWindowFrameAllowance;
+    const int w = Width() + m.left() + m.right(), h = Height() + m.top() + m.bottom();
+    SetBounds(area.left() + std::max(0, (area.width() - w) / 2) + m.left(),
+              area.top() + std::max(0, (area.height() - h) / 2) + m.top(), Width(), Height());
   }
 }
 
@@ -312,7 +317,15 @@ void TForm::widgetResized() {
 }
 
 void TForm::hideCloseBox() {
-  form_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // The window's kind (a palette's Qt::Tool) stays as it is.
+  const Qt::WindowFlags kind = form_->windowFlags() & Qt::WindowType_Mask;
+  form_->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void TForm::keepAboveProgramWindows() {
+  // A tool window (no taskbar entry, a palette's title bar) that the window manager keeps on top:
+  // a maximised window clicked, or a file dialog closed, no longer buries it.
+  form_->setWindowFlags((form_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool | Qt::WindowStaysOnTopHint);
 }
 
 static const Property<TForm> formProperties[] = {

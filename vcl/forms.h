@@ -1,6 +1,7 @@
 #pragma once
 // TForm, TApplication and TScreen.
 #include "vcl/controls.h"
+#include <QMargins>
 #include <memory>
 
 class QObject;
@@ -23,6 +24,10 @@ using TCloseQueryEvent = std::function<void(TComponent *Sender, bool &CanClose)>
 using TMessageEvent = std::function<void(TMsg &Msg, bool &Handled)>;
 
 class FormWidget;
+
+// The title bar and borders a window manager puts around a window, allowed for wherever a window
+// is placed before it has been shown and its real frame is known.
+inline constexpr QMargins kWindowFrameAllowance{4, 30, 4, 4};
 
 class TForm : public TWinControl {
   VCL_CLASS(TForm)
@@ -55,6 +60,9 @@ public:
   void setKeyPreview(bool preview);
   // Without the system menu the title bar has no close box: the window is closed by its own buttons only.
   void hideCloseBox();
+  // A tool palette: it stays above the program's other windows while shown (the window manager
+  // keeps it over the whole program, as desktops do with palettes) and keeps the keyboard.
+  void keepAboveProgramWindows();
   // The windowed control of this form that has the keyboard focus, or nullptr.
   TWinControl *ActiveControl() const;
   // Text is being typed in this form: the focus is in an edit, a memo, an editable combo box or a

@@ -3,6 +3,7 @@
 #include "counting/Grid_Form8.h"
 #include "counting/SimpleCounter_Form7.h"
 #include "counting/datafile.h"
+#include "frame/window_chrome.h"
 #include "grid_area_fixture.h"
 #include "imageprep/Transformaciones_Form3.h"
 #include "vcl/os/output_seams.h"
@@ -243,9 +244,11 @@ TEST_F(AreaFitting, ThePanelsFollowTheScreenEdgeAndNeverCoverTheMiddleColumn) {
     fake->screen.screen = QSize(c.w, c.h);
     TForm9 *w = openArea();
     auto rect = [](TControl *k) { return QRect(k->Left(), k->Top(), k->Width(), k->Height()); };
-    EXPECT_EQ(w->PanelDataCounter->Left(), c.w - w->PanelDataCounter->Width());
-    EXPECT_EQ(w->PanelClose->Left(), c.w - w->PanelClose->Width() + 20);
-    EXPECT_EQ(w->Image1->Width(), c.w);
+    // At the right edge of the maximised window, which the screen's edge rule would pass.
+    const int edge = maximisedClientSize(*w).width();
+    EXPECT_EQ(w->PanelDataCounter->Left(), edge - w->PanelDataCounter->Width());
+    EXPECT_EQ(w->PanelClose->Left(), edge - w->PanelClose->Width());
+    EXPECT_EQ(w->Image1->Width(), edge);
     const QList<TControl *> column = {w->PanelLabel, w->BtnClear,   w->PanelLineEdition,
                                       w->PanelFix,   w->BtnCircles, w->PanelArrows};
     for (TControl *k : column) {

@@ -1,6 +1,7 @@
 // The grid counter: its grid on the overlay, the line controls, the full redraw, the creation
 // order, the image area and its data files.
 #include "counting/SimpleCounter_Form7.h"
+#include "frame/window_chrome.h"
 #include "grid_area_fixture.h"
 #include "support/output_checks.h"
 #include "vcl/os/output_seams.h"
@@ -182,7 +183,8 @@ TEST_F(GridCounterOnASmallScreen, TheDataPanelNeverCoversTheMarkAndLineControls)
     fake->screen.screen = screen;
     TForm8 *g = openGrid();
     auto rect = [](TControl *k) { return QRect(k->Left(), k->Top(), k->Width(), k->Height()); };
-    EXPECT_EQ(g->PanelDataCounter->Left(), screen.width() - g->PanelDataCounter->Width() + 20);
+    // At the right edge of the maximised window, which the screen's edge rule would pass.
+    EXPECT_EQ(g->PanelDataCounter->Left(), maximisedClientSize(*g).width() - g->PanelDataCounter->Width());
     for (TControl *c : std::initializer_list<TControl *>{g->PanelLabel, g->BtnClear, g->PanelLineEdition}) {
       EXPECT_FALSE(rect(c).intersects(rect(g->PanelDataCounter))) << c->Name().toStdString();
       EXPECT_FALSE(rect(c).intersects(rect(g->ImageCirculos))) << c->Name().toStdString();

@@ -1,4 +1,5 @@
 // The simple counter's pictures, image area and mark style.
+#include "frame/window_chrome.h"
 #include "imageprep/Calibration_Form5.h"
 #include "simple_counter_fixture.h"
 #include "vcl/sysutils.h"
@@ -259,9 +260,11 @@ TEST_F(SimpleCounter, ThePanelsFollowTheScreenEdgeAndNeverCoverTheMarkControls) 
     Form6->BitBtn4->Click();
     TForm7 *w = Form7;
     auto rect = [](TControl *k) { return QRect(k->Left(), k->Top(), k->Width(), k->Height()); };
-    EXPECT_EQ(w->PanelDataCounter->Left(), c.w - w->PanelDataCounter->Width() + 10);
-    EXPECT_EQ(w->PanelClose->Left(), c.w - w->PanelClose->Width() + 20);
-    EXPECT_EQ(w->Image1->Width(), c.w);
+    // At the right edge of the maximised window, which the screen's edge rule would pass.
+    const int edge = maximisedClientSize(*w).width();
+    EXPECT_EQ(w->PanelDataCounter->Left(), edge - w->PanelDataCounter->Width());
+    EXPECT_EQ(w->PanelClose->Left(), edge - w->PanelClose->Width());
+    EXPECT_EQ(w->Image1->Width(), edge);
     EXPECT_FALSE(rect(w->PanelLabel).intersects(rect(w->PanelDataCounter)));
     EXPECT_FALSE(rect(w->BtnClear).intersects(rect(w->PanelDataCounter)));
     EXPECT_FALSE(rect(w->PanelLabel).intersects(rect(w->ImageCirculos)));

@@ -2,6 +2,7 @@
 #include "frame/calibration_tests.h"
 #include "imageprep/calibration_math.h"
 #include "vcl/exception.h"
+#include "vcl/sysutils.h"
 
 #include <gtest/gtest.h>
 
@@ -124,12 +125,62 @@ TEST(CalibrationOk, ChecksInOrderAndTheirMessages) {
   }
 }
 
-TEST(CalibrationValues, PixelDistanceInRealUnits) {
-  EXPECT_EQ(calibratedDistance(300, 100, 300), 100.0L);
-  EXPECT_EQ(calibratedDistance(150, 100, 500), 30.0L);
-  EXPECT_EQ(calibratedDistance(0, 100, 500), 0.0L);
-  // Extended precision throughout: 7 × 1 ÷ 3 as a long double, not a double.
-  EXPECT_EQ(calibratedDistance(7, 1, 3), 7.0L / 3.0L);
+TEST(CalibratedLength, PixelsOfFittedWindowsAreTakenAtDesignSize) {
+  struct Case {
+    long double pixels;
+    const char *realLength, *pixelLength;
+    FittingFactors factors;
+    char separator;
+    long double length;
+  };
+  const Case cases[] = {
+      // Design size: real length x pixels / pixel length, in extended precision.
+      {300, "100", "300", {}, '.', 100.0L},
+      {150, "100", "500", {}, '.', 30.0L},
+      {0, "100", "500", {}, '.', 0.0L},
+      {7, "1", "3", {}, '.', 7.0L / 3.0L},
+      {40, "2,5", "40", {}, ',', 2.5L},
+      // A line of 400 design pixels measured at 75 % is 300 long; circles 40 pixels apart on a
+      // window at 80 % are 50 design pixels apart.
+      {40, "100", "300", {80, 75}, '.', 12.5L},
+      // Both windows at 80 %: the factors cancel.
+      {40, "100", "320", {80, 80}, '.', 12.5L},
+      {40, "100", "400", {100, 100}, '.', 10.0L},
+      // A window at 60 % measured against a calibration at design size.
+      {60, "1", "100", {60, 100}, '.', 1.0L},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << double(c.pixels) << " " << c.realLength << " / " << c.pixelLength
+                                    << " at " << c.factors.window << ", " << c.factors.calibration);
+    FormatSettings.DecimalSeparator = c.separator;
+    EXPECT_EQ(calibratedLength(c.pixels, c.realLength, c.pixelLength, c.factors), c.length);
+  }
+  FormatSettings.DecimalSeparator = '.';
+}
+
+TEST(CalibratedLength, EmptyInvalidAndZeroLengthsRaise) {
+  struct Case {
+    const char *realLength, *pixelLength;
+    bool notANumber; // EConvertError; otherwise the division by zero
+  };
+  const Case cases[] = {
+      {"", "300", true},   {"ten", "300", true},  {"100", "", true}, {"100", "abc", true},
+      {"100", "0", false}, {"100", "0.0", false}, {"", "0", true}, // the real length is read first
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.realLength << "' / '" << c.pixelLength << "'");
+    for (const FittingFactors factors : {FittingFactors{}, FittingFactors{80, 75}}) {
+      try {
+        calibratedLength(40, c.realLength, c.pixelLength, factors);
+        ADD_FAILURE() << "no exception";
+      } catch (const EConvertError &) {
+        EXPECT_TRUE(c.notANumber);
+      } catch (const Exception &e) {
+        EXPECT_FALSE(c.notANumber);
+        EXPECT_EQ(e.Message, "Floating point division by zero");
+      }
+    }
+  }
 }
 
 TEST(CalibrationTests, CompareTheTextsExactly) {

@@ -1,6 +1,7 @@
 // The transform palette and the brightness and contrast window, driven from simple counters as a
 // user drives them.
 #include "counting/simple_counter_fixture.h"
+#include "frame/window_chrome.h"
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Transformaciones_Form3.h"
 #include "imageprep/image_operations.h"
@@ -175,6 +176,26 @@ TEST_F(TransformPalette, PicturesOfOtherKindsAreNeverBlanked) {
   }
 }
 
+TEST_F(TransformPalette, PaletteAndBrightnessWindowStayAboveTheProgramWithoutACloseBox) {
+  for (TForm *w : {static_cast<TForm *>(Form3), static_cast<TForm *>(Form2)}) {
+    SCOPED_TRACE(w->Name().toStdString());
+    const Qt::WindowFlags flags = w->widget()->windowFlags();
+    // A tool window that the window manager keeps on top.
+    EXPECT_EQ(w->widget()->windowType(), Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+  }
+  // Still a working palette: opened from the tool, its Close hides it.
+  openPicture("keys.bmp");
+  openPalette(f);
+  EXPECT_TRUE(Form3->Visible());
+  click(Form3->Button2);
+  EXPECT_FALSE(Form3->Visible());
+}
+
 TEST_F(TransformPalette, BarsAdjustFromThePictureAsItWasAtShow) {
   EXPECT_EQ(Form2->Caption(), "Bright & contrast");
   EXPECT_EQ(Form2->ClientWidth(), 413);
@@ -185,7 +206,9 @@ TEST_F(TransformPalette, BarsAdjustFromThePictureAsItWasAtShow) {
   openPicture("bars.bmp");
   openPalette(f);
   click(Form3->Button1);
-  EXPECT_EQ(Form2->Left(), Form3->Left() + Form3->Width());
+  // Right of the palette it would pass the right edge of the 1280 pixels wide screen: it ends there.
+  EXPECT_GT(windowFrame(*Form3).right() + windowFrame(*Form2).width(), 1280);
+  EXPECT_EQ(windowFrame(*Form2).right(), 1279);
   EXPECT_EQ(Form2->Top(), f->Image2->Top());
   const QImage atShow = shown();
 

@@ -41,7 +41,10 @@ public:
 class FakeScreen : public ScreenSeam {
 public:
   QSize screen{1280, 1024};
+  // The area windows may take; the whole screen when not set.
+  QRect area;
   QSize size() override { return screen; }
+  QRect available() override { return area.isValid() ? area : QRect(QPoint(0, 0), screen); }
 };
 
 // The clipboard's text, kept in memory.

@@ -184,6 +184,10 @@ public:
     QScreen *s = QGuiApplication::primaryScreen();
     return s ? s->size() : QSize(1280, 1024);
   }
+  QRect available() override {
+    QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(QPoint(0, 0), size());
+  }
 };
 
 class QtClipboard : public ClipboardSeam {

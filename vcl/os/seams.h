@@ -2,6 +2,7 @@
 // Where the operating system speaks. Each seam has a real implementation (Qt) and can be
 // replaced by a fake in tests. Install a fake with the set* function; nullptr restores the real one.
 #include <QColor>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstddef>
@@ -57,6 +58,8 @@ class ScreenSeam {
 public:
   virtual ~ScreenSeam() = default;
   virtual QSize size() = 0;
+  // The part of the screen windows may take: the screen less the desktop's panels.
+  virtual QRect available() { return QRect(QPoint(0, 0), size()); }
 };
 
 // The system clipboard's text.
