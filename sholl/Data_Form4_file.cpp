@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // The welcome window chose this tool by the tag, so no tag is refused in a handed-over file.
 DataFileLayout handOffLayout() {
   DataFileLayout layout = dataFileLayout(Tool::Sholl);
