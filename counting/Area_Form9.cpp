@@ -162,10 +162,10 @@ void TForm9::BtnPantallaClick(TComponent *) {
   PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
   PanelDataCounter->setLeft(screenWidth - PanelDataCounter->Width());
   keepControlsInsideMaximisedWindow(*this);
-  // On a narrow screen the middle column goes under the data panel in two blocks: the marks with
-  // Clear, and the hatches with the mode buttons and the nudge keys.
+  // On a narrow screen the middle column goes under the data panel, and under the picture where
+  // that has no room left; the hatches and the mode button shown in their place move together.
   Workspace->keepGroupsUncovered(
-      {{PanelLabel, BtnClear}, {PanelLineEdition, BtnCircles, PanelFix, PanelArrows}});
+      {{PanelLabel}, {BtnClear}, {PanelLineEdition, BtnCircles}, {PanelFix}, {PanelArrows}});
   BtnBorraImagenCirculos->Click();
 }
 

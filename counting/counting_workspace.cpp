@@ -1,8 +1,10 @@
 #include "counting/counting_workspace.h"
+#include "counting/block_placement.h"
 #include "counting/cell_editing.h"
 #include "counting/data_table.h"
 #include "counting/datafile.h"
 #include "frame/busy_cursor.h"
+#include "frame/window_chrome.h"
 #include "imageprep/Calibration_Form5.h"
 #include "imageprep/calibration_values.h"
 #include "imageprep/tool_image.h"
@@ -242,23 +244,44 @@ void CountingWorkspace::keepGroupsUncovered(const QList<QList<TControl *>> &grou
       right = std::max(right, c->Left() + c->Width());
   if (panel.Left() >= right)
     return;
+  // Where the room between the picture and the data panel still holds the column, it only moves
+  // left by as much as the panel would cover.
+  int left = right;
+  for (const QList<TControl *> &group : groups)
+    for (TControl *c : group)
+      left = std::min(left, c->Left());
+  const int shift = right - panel.Left();
+  if (left - shift >= ui.Image2->Left() + ui.Image2->Width()) {
+    for (const QList<TControl *> &group : groups)
+      for (TControl *c : group)
+        c->setLeft(c->Left() - shift);
+    return;
+  }
   const int gap = ui.StringGrid1->Left();
-  const int rowStart = panel.Left() + gap;
-  int left = rowStart, top = panel.Top() + panel.Height() + gap / 2, rowHeight = 0;
+  const QSize client = maximisedClientSize(window_);
+  // Under the data panel, lined up with its table; then, where that runs out, under the picture and
+  // its frame, next to the data panel.
+  QRect picture = QRect(ui.Image2->Left(), ui.Image2->Top(), ui.Image2->Width(), ui.Image2->Height());
+  if (const auto *frame = dynamic_cast<const TControl *>(window_.FindComponent(QStringLiteral("Image6"))))
+    picture |= QRect(frame->Left(), frame->Top(), frame->Width(), frame->Height());
+  const int underPanel = panel.Top() + panel.Height() + gap / 2,
+            underPicture = picture.bottom() + 1 + gap / 2;
+  const QList<FreeRoom> rooms = {
+      {QRect(QPoint(panel.Left() + gap, underPanel), QPoint(client.width() - 1, client.height() - 1)), false},
+      {QRect(QPoint(gap, underPicture), QPoint(panel.Left() - gap - 1, client.height() - 1)), true}};
+  // A group moves as one block: the box around its controls.
+  QList<QRect> boxes;
+  QList<QSize> sizes;
   for (const QList<TControl *> &group : groups) {
-    // A group moves as one block: the box around its controls.
     QRect box;
     for (TControl *c : group)
       box |= QRect(c->Left(), c->Top(), c->Width(), c->Height());
-    // A block that would pass the screen's edge starts a new row.
-    if (left > rowStart && left + box.width() > Screen->Width()) {
-      left = rowStart;
-      top += rowHeight + gap;
-      rowHeight = 0;
-    }
-    for (TControl *c : group)
-      c->SetBounds(c->Left() - box.left() + left, c->Top() - box.top() + top, c->Width(), c->Height());
-    left += box.width() + gap;
-    rowHeight = std::max(rowHeight, box.height());
+    boxes.append(box);
+    sizes.append(box.size());
   }
+  const QList<QPoint> corners = placeBlocks(sizes, rooms, gap);
+  for (qsizetype i = 0; i < groups.size(); ++i)
+    for (TControl *c : groups[i])
+      c->SetBounds(c->Left() - boxes[i].left() + corners[i].x(), c->Top() - boxes[i].top() + corners[i].y(),
+                   c->Width(), c->Height());
 }

@@ -97,8 +97,10 @@ public:
 
   // After the data panel has gone to the screen's right edge: on a screen narrower than the
   // window's design the panel would lie over the controls between the picture and the table. Then
-  // they go under the data panel, side by side in the given order, lined up with its table, in
-  // as many rows as the screen's width asks for.
+  // they move left where the room beside the picture holds them, else they go under the data panel, side by
+  // side in the given order, lined up with its table, in as many rows as the screen's width asks for; those
+  // for which the maximised window has no room there go under the picture, in rows that start next to the
+  // data panel.
   void keepControlsUncovered(std::initializer_list<TControl *> controls);
   // The same for groups of controls, each group moved as one block that keeps its arrangement
   // (controls shown in turn at one place stay at one place).

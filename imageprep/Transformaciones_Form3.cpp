@@ -3,10 +3,31 @@
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/image_operations.h"
 #include "imageprep/tool_image.h"
+#include "vcl/buttons.h"
 
 TForm3 *Form3 = nullptr;
 
 namespace {
+
+// The box around the buttons the window shows under the screen rectangle; empty where there are none.
+QRect buttonsUnder(const TWinControl &parent, QRect onScreen) {
+  QRect covered;
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    const TControl *c = parent.Controls(i);
+    if (!c->Visible())
+      continue;
+    const QRect bounds(parent.ClientToScreen(QPoint(c->Left(), c->Top())), QSize(c->Width(), c->Height()));
+    if (dynamic_cast<const TButton *>(c) && onScreen.intersects(bounds))
+      covered |= bounds;
+    if (const auto *container = dynamic_cast<const TWinControl *>(c))
+      covered |= buttonsUnder(*container, onScreen);
+  }
+  return covered;
+}
+
+QRect buttonsUnder(const TForm &window, QRect onScreen) {
+  return window.Visible() ? buttonsUnder(static_cast<const TWinControl &>(window), onScreen) : QRect();
+}
 
 // Runs an operation on the tool image's bitmap and shows the result at once. No tool image, or a
 // picture without pixels: nothing happens.
@@ -100,10 +121,31 @@ void TForm3::Button1Click(TComponent *) {
     return;
   Form2->Show();
   // Right of the palette's frame, moved in where the screen ends.
-  Form2->setLeft(windowFrame(*this).right() + 1 + (Form2->Left() - windowFrame(*Form2).left()));
-  if (const auto target = ActiveToolImage())
+  const QPoint inset(Form2->Left() - windowFrame(*Form2).left(), Form2->Top() - windowFrame(*Form2).top());
+  Form2->setLeft(windowFrame(*this).right() + 1 + inset.x());
+  const auto target = ActiveToolImage();
+  if (target)
     Form2->setTop(target->Image2->Top());
+  const QPoint wanted(Form2->Left(), Form2->Top());
   keepWindowOnScreen(*Form2);
+  const QPoint movedIn(Form2->Left(), Form2->Top());
+  const QRect covered = target ? buttonsUnder(*target->window, windowFrame(*Form2)) : QRect();
+  if (movedIn == wanted || covered.isEmpty())
+    return;
+  // Moved in, it would lie over the tool window's buttons: just below them, below the palette, or
+  // left of it, the first of these that covers none.
+  const QRect palette = windowFrame(*this);
+  const QPoint elsewhere[] = {
+      {movedIn.x(), covered.bottom() + 1 + inset.y()},
+      {palette.left() + inset.x(), palette.bottom() + 1 + inset.y()},
+      {palette.left() - windowFrame(*Form2).width() + inset.x(), palette.top() + inset.y()}};
+  for (const QPoint place : elsewhere) {
+    Form2->SetBounds(place.x(), place.y(), Form2->Width(), Form2->Height());
+    keepWindowOnScreen(*Form2);
+    if (buttonsUnder(*target->window, windowFrame(*Form2)).isEmpty())
+      return;
+  }
+  Form2->SetBounds(movedIn.x(), movedIn.y(), Form2->Width(), Form2->Height());
 }
 
 void TForm3::Button2Click(TComponent *) {

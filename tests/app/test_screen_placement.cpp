@@ -11,6 +11,7 @@
 #include "sholl/Data_Form4.h"
 #include "sholl/MainForm.h"
 #include "support/app_fixture.h"
+#include "vcl/buttons.h"
 #include <QWidget>
 
 namespace {
@@ -48,6 +49,21 @@ void controlsOutside(const TWinControl &parent, QPoint origin, QRect clip, QRect
                      .arg(rect.height());
     if (auto *container = dynamic_cast<const TWinControl *>(c))
       controlsOutside(*container, origin + QPoint(c->Left(), c->Top()), rect, room, outside);
+  }
+}
+
+// The buttons of the window, shown on the screen, that lie under the screen rectangle.
+void buttonsUnder(const TWinControl &parent, QRect onScreen, QStringList &covered) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    const TControl *c = parent.Controls(i);
+    if (!c->Visible())
+      continue;
+    if (dynamic_cast<const TButton *>(c) &&
+        onScreen.intersects(
+            QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())), QSize(c->Width(), c->Height()))))
+      covered << c->Name();
+    if (auto *container = dynamic_cast<const TWinControl *>(c))
+      buttonsUnder(*container, onScreen, covered);
   }
 }
 
@@ -111,15 +127,41 @@ TEST_P(ScreenPlacement, EveryWindowAndEveryControlOfTheFittedWindowsIsOnTheScree
     // It stands right of the palette where the screen leaves room for it.
     if (frameOf(*Form3).right() + frameOf(*Form2).width() < GetParam().available.right()) {
       EXPECT_GT(frameOf(*Form2).left(), frameOf(*Form3).right());
+    } else {
+      // Where it would have to move in from the screen's edge, it keeps off the tool window's buttons.
+      QStringList covered;
+      buttonsUnder(*window, frameOf(*Form2), covered);
+      EXPECT_TRUE(covered.isEmpty()) << "brightness and contrast window over "
+                                     << covered.join(", ").toStdString();
     }
   }
 }
 
-// Not yet: the controls that the grid counter and the area tool move under their data panel, to
-// keep them uncovered on narrow screens, run below the screen's bottom on low ones.
-TEST_P(ScreenPlacement, DISABLED_TheGridCounterAndTheAreaToolKeepTheirMovedControlsOnTheScreen) {
+// The controls that the grid counter and the area tool move from under their data panel on narrow
+// screens stay inside the window on low ones too.
+TEST_P(ScreenPlacement, TheGridCounterAndTheAreaToolKeepTheirMovedControlsOnTheScreen) {
   expectControlsOnScreen(*Form8, "grid counter");
   expectControlsOnScreen(*Form9, "area tool");
+  // Nor do they come to lie over one another, the data panel or the picture.
+  const auto bounds = [](const TForm &w, const QString &name) {
+    const auto *c = dynamic_cast<const TControl *>(w.FindComponent(name));
+    return c ? QRect(c->Left(), c->Top(), c->Width(), c->Height()) : QRect();
+  };
+  const std::pair<const TForm *, QStringList> tools[] = {
+      {Form8, {"PanelLabel", "BtnClear", "PanelLineEdition"}},
+      {Form9, {"PanelLabel", "BtnClear", "PanelLineEdition", "PanelFix", "PanelArrows"}}};
+  for (const auto &[window, moved] : tools) {
+    for (qsizetype i = 0; i < moved.size(); ++i) {
+      const QRect c = bounds(*window, moved[i]);
+      QStringList others = moved.mid(i + 1);
+      others << "PanelDataCounter"
+             << "Image2";
+      for (const QString &other : others)
+        EXPECT_FALSE(c.intersects(bounds(*window, other)))
+            << window->Name().toStdString() << ": " << moved[i].toStdString() << " over "
+            << other.toStdString();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenPlacement,

@@ -256,7 +256,11 @@ TEST_F(AreaFitting, ThePanelsFollowTheScreenEdgeAndNeverCoverTheMiddleColumn) {
       EXPECT_FALSE(rect(k).intersects(rect(w->PanelDataCounter)));
       EXPECT_FALSE(rect(k).intersects(rect(w->ImageCirculos)));
       EXPECT_LE(k->Left() + k->Width(), c.w);
-      EXPECT_EQ(k->Left() < w->PanelDataCounter->Left(), c.middleColumnAtDesignPlace);
+      // Moved, it lies under the data panel, or under the picture where that has no room left.
+      const QRect panel = rect(w->PanelDataCounter), picture = rect(w->ImageCirculos);
+      const bool moved =
+          (k->Left() >= panel.left() && k->Top() > panel.bottom()) || k->Top() > picture.bottom();
+      EXPECT_EQ(!moved, c.middleColumnAtDesignPlace);
     }
     // The two parts of the column stay apart, and "Draw areas" takes the hatch panel's place.
     EXPECT_FALSE(rect(w->PanelLabel).intersects(rect(w->PanelLineEdition)));

@@ -143,7 +143,8 @@ TEST_F(TransformPalette, ActsOnThePictureOfTheWindowThatOpenedIt) {
   EXPECT_EQ(colours(newer->Image2), newerFile) << "the newest window is left alone";
 
   click(Form3->Button1);
-  EXPECT_EQ(Form2->Top(), older->Image2->Top());
+  // Moved in from the screen's edge, it goes down off the older window's buttons, below its picture's top.
+  EXPECT_GT(Form2->Top(), older->Image2->Top());
   setBars(30, 400);
   EXPECT_EQ(colours(newer->Image2), newerFile);
   click(Form2->Button2); // Cancel: the older window's file
@@ -206,10 +207,11 @@ TEST_F(TransformPalette, BarsAdjustFromThePictureAsItWasAtShow) {
   openPicture("bars.bmp");
   openPalette(f);
   click(Form3->Button1);
-  // Right of the palette it would pass the right edge of the 1280 pixels wide screen: it ends there.
+  // Right of the palette it would pass the right edge of the 1280 pixels wide screen: it ends there,
+  // and goes down off the counter's buttons that it would cover at the picture's top.
   EXPECT_GT(windowFrame(*Form3).right() + windowFrame(*Form2).width(), 1280);
   EXPECT_EQ(windowFrame(*Form2).right(), 1279);
-  EXPECT_EQ(Form2->Top(), f->Image2->Top());
+  EXPECT_GT(Form2->Top(), f->Image2->Top());
   const QImage atShow = shown();
 
   setBars(10, 400);
