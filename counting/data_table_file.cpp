@@ -49,12 +49,16 @@ void DataTable::BtnSalvarListaClick(TComponent *) {
     for (int r = 1; r < ui.StringGrid1->RowCount(); ++r)
       file.rows << ui.StringGrid1->rowCells(r);
     file.encoding = ui.ListBox1->Items().Encoding();
-    writeWholeFile(path, writeDataListFile(file, layout_));
+    // The bytes and the buffer's lines come from one pass over the cells.
+    WrittenDataFile written = writeDataListFileAndLines(file, layout_);
+    writeWholeFile(path, written.bytes);
+    written.bytes = QByteArray();
 
-    TStrings written;
-    written.setEncoding(file.encoding);
-    written.AddStrings(dataFileLines(file, layout_));
-    ui.ListBox1->Items().Assign(written);
+    TStrings buffer;
+    buffer.setEncoding(file.encoding);
+    buffer.AddStrings(written.lines);
+    written.lines = QStringList();
+    ui.ListBox1->Items().Assign(buffer);
   }
   markSaved();
   ui.EditFile->Show();

@@ -231,8 +231,10 @@ namespace {
 // The Windows-1252 bytes of the lines that dataFileLines would give, written straight from the
 // rows into one buffer: no list of millions of lines is built first. The buffer is sized from the
 // cells' lengths alone (a line break inside a cell only makes the text shorter). False, and no
-// bytes, when a character needs UTF-8.
-bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, QByteArray &bytes) {
+// bytes, when a character needs UTF-8. When `lines` is given, it gets dataFileLines in the same
+// pass, while each cell is still in the cache: a cell without a line break is shared, not copied.
+bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, QByteArray &bytes,
+                       QStringList *lines) {
   const QString tag = ToolTag(layout.tool);
   const QString title = withoutLineBreaks(file.title);
   const int count = rowsToSave(file.rows, layout);
@@ -244,11 +246,20 @@ bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, Q
   }
   bytes = QByteArray(size, Qt::Uninitialized);
   char *out = bytes.data();
+  if (lines) {
+    lines->clear();
+    lines->reserve(2 + qsizetype(count) * layout.recordLines);
+  }
+  // Writes one line; false when a character needs UTF-8. `broken` tells whether the text held a
+  // line break, which the buffer's line has as a blank too.
+  bool broken = false;
   const auto line = [&](QStringView text) {
+    broken = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
       const char16_t c = text[i].unicode();
       if (c == u'\r' || c == u'\n' || c == 0) {
         *out++ = ' '; // a line break inside a cell; CR LF is one
+        broken = true;
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
           ++i;
         continue;
@@ -262,14 +273,24 @@ bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, Q
     *out++ = '\n';
     return true;
   };
-  bool complete = line(tag) && line(title);
+  static const QString zero = QStringLiteral("0");
+  const auto cell = [&](const QString &text) {
+    if (!line(text))
+      return false;
+    if (lines)
+      lines->append(broken ? withoutLineBreaks(text) : text);
+    return true;
+  };
+  bool complete = cell(tag) && cell(title);
   for (int r = 0; complete && r < count; ++r) {
     const QStringList &row = file.rows[r];
     for (int c = 0; complete && c < layout.recordLines; ++c)
-      complete = c < row.size() && !row[c].isEmpty() ? line(row[c]) : line(u"0");
+      complete = cell(c < row.size() && !row[c].isEmpty() ? row[c] : zero);
   }
   if (!complete) {
     bytes.clear();
+    if (lines)
+      lines->clear();
     return false;
   }
   bytes.truncate(out - bytes.constData());
@@ -280,9 +301,18 @@ bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, Q
 
 QByteArray writeDataListFile(const DataListFile &file, const DataFileLayout &layout) {
   QByteArray bytes;
-  if (file.encoding == TEncoding::Ansi && writeAnsiDataFile(file, layout, bytes))
+  if (file.encoding == TEncoding::Ansi && writeAnsiDataFile(file, layout, bytes, nullptr))
     return bytes;
   return encodeDataFileLines(dataFileLines(file, layout), file.encoding);
+}
+
+WrittenDataFile writeDataListFileAndLines(const DataListFile &file, const DataFileLayout &layout) {
+  WrittenDataFile written;
+  if (file.encoding == TEncoding::Ansi && writeAnsiDataFile(file, layout, written.bytes, &written.lines))
+    return written;
+  written.lines = dataFileLines(file, layout);
+  written.bytes = encodeDataFileLines(written.lines, file.encoding);
+  return written;
 }
 
 QStringList countTableHeaders() {
