@@ -1,6 +1,7 @@
 #include "counting/datafile.h"
 #include "counting/cell_editing.h"
 #include "vcl/ansi.h"
+#include "vcl/os/large_pages.h"
 #include "vcl/sysutils.h"
 #include <QStringDecoder>
 
@@ -246,9 +247,11 @@ bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, Q
   }
   bytes = QByteArray(size, Qt::Uninitialized);
   char *out = bytes.data();
+  preferLargePages(out, size);
   if (lines) {
     lines->clear();
     lines->reserve(2 + qsizetype(count) * layout.recordLines);
+    preferLargePages(lines->data(), lines->capacity() * qsizetype(sizeof(QString)));
   }
   // Writes one line; false when a character needs UTF-8. `broken` tells whether the text held a
   // line break, which the buffer's line has as a blank too.
