@@ -142,6 +142,7 @@ DataFileReading readDataListLines(const QStringList &lines, TEncoding encoding,
   file.encoding = encoding;
   file.lines = lines;
   file.rows.reserve(dataLines / n);
+  preferLargePages(file.rows.data(), file.rows.capacity() * qsizetype(sizeof(QStringList)));
   for (qsizetype start = 2; start < lines.size(); start += n) {
     QStringList row = lines.mid(start, n);
     for (const int column : layout.wholeNumberColumns) {
@@ -333,6 +334,7 @@ QString dataSetLabel(const QString &n) {
 TableFromFile tableFromFile(const DataListFile &file, int columnCount) {
   TableFromFile table;
   table.rows.reserve(file.rows.size() + 1);
+  preferLargePages(table.rows.data(), table.rows.capacity() * qsizetype(sizeof(QStringList)));
   for (const QStringList &row : file.rows) {
     QStringList cells = row.mid(0, columnCount);
     while (cells.size() < columnCount)
