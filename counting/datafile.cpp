@@ -254,16 +254,11 @@ bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, Q
     lines->reserve(2 + qsizetype(count) * layout.recordLines);
     preferLargePages(lines->data(), lines->capacity() * qsizetype(sizeof(QString)));
   }
-  // Writes one line; false when a character needs UTF-8. `broken` tells whether the text held a
-  // line break, which the buffer's line has as a blank too.
-  bool broken = false;
   const auto line = [&](QStringView text) {
-    broken = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
       const char16_t c = text[i].unicode();
       if (c == u'\r' || c == u'\n' || c == 0) {
         *out++ = ' '; // a line break inside a cell; CR LF is one
-        broken = true;
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
           ++i;
         continue;
@@ -278,18 +273,18 @@ bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, Q
     return true;
   };
   static const QString zero = QStringLiteral("0");
-  const auto cell = [&](const QString &text) {
-    if (!line(text))
-      return false;
-    if (lines)
-      lines->append(broken ? withoutLineBreaks(text) : text);
-    return true;
-  };
-  bool complete = cell(tag) && cell(title);
+  bool complete = line(tag) && line(title);
+  if (lines)
+    *lines << tag << title;
   for (int r = 0; complete && r < count; ++r) {
     const QStringList &row = file.rows[r];
-    for (int c = 0; complete && c < layout.recordLines; ++c)
-      complete = cell(c < row.size() && !row[c].isEmpty() ? row[c] : zero);
+    for (int c = 0; complete && c < layout.recordLines; ++c) {
+      const QString &text = c < row.size() && !row[c].isEmpty() ? row[c] : zero;
+      complete = line(text);
+      // The cell was just read, so its second look (for a line break) costs no memory access.
+      if (lines)
+        lines->append(savedCell(text));
+    }
   }
   if (!complete) {
     bytes.clear();
