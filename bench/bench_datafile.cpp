@@ -50,6 +50,17 @@ void BM_ReadDataFileBytes(benchmark::State &state) {
 }
 BENCHMARK(BM_ReadDataFileBytes)->ArgName("rows")->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The disk's share of a save: the file's bytes written beside the target, synced and renamed
+// over it. What "Save file" spends beyond this is the program's own work.
+void BM_WriteWholeFileSynced(benchmark::State &state) {
+  const QByteArray bytes = writeDataListFile(countFile(int(state.range(0))), dataFileLayout(Tool::Counter));
+  const QString path = tempFile("synced.mvq");
+  for (auto _ : state)
+    writeWholeFile(path, bytes);
+  state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_WriteWholeFileSynced)->ArgName("rows")->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // "Save file" from the window: the rows taken from the grid, the file written, the buffer rebuilt.
 void BM_SaveFromTheWindow(benchmark::State &state) {
   Program program;

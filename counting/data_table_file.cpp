@@ -6,6 +6,7 @@
 #include "vcl/dialogs.h"
 #include "vcl/forms.h"
 #include "vcl/grids.h"
+#include "vcl/os/large_pages.h"
 #include "vcl/stdctrls.h"
 #include "vcl/strings.h"
 
@@ -46,15 +47,20 @@ void DataTable::BtnSalvarListaClick(TComponent *) {
     file.title = ui.EditTitle->Text();
     // The grid's rows are shared, not copied: a million rows are saved without building them again.
     file.rows.reserve(ui.StringGrid1->RowCount() - 1);
+    preferLargePages(file.rows.data(), file.rows.capacity() * qsizetype(sizeof(QStringList)));
     for (int r = 1; r < ui.StringGrid1->RowCount(); ++r)
       file.rows << ui.StringGrid1->rowCells(r);
     file.encoding = ui.ListBox1->Items().Encoding();
-    writeWholeFile(path, writeDataListFile(file, layout_));
+    // The bytes and the buffer's lines come from one pass over the cells.
+    WrittenDataFile written = writeDataListFileAndLines(file, layout_);
+    writeWholeFile(path, written.bytes);
+    written.bytes = QByteArray();
 
-    TStrings written;
-    written.setEncoding(file.encoding);
-    written.AddStrings(dataFileLines(file, layout_));
-    ui.ListBox1->Items().Assign(written);
+    TStrings buffer;
+    buffer.setEncoding(file.encoding);
+    buffer.AddStrings(written.lines);
+    written.lines = QStringList();
+    ui.ListBox1->Items().Assign(buffer);
   }
   markSaved();
   ui.EditFile->Show();

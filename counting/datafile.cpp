@@ -1,6 +1,7 @@
 #include "counting/datafile.h"
 #include "counting/cell_editing.h"
 #include "vcl/ansi.h"
+#include "vcl/os/large_pages.h"
 #include "vcl/sysutils.h"
 #include <QStringDecoder>
 
@@ -141,6 +142,7 @@ DataFileReading readDataListLines(const QStringList &lines, TEncoding encoding,
   file.encoding = encoding;
   file.lines = lines;
   file.rows.reserve(dataLines / n);
+  preferLargePages(file.rows.data(), file.rows.capacity() * qsizetype(sizeof(QStringList)));
   for (qsizetype start = 2; start < lines.size(); start += n) {
     QStringList row = lines.mid(start, n);
     for (const int column : layout.wholeNumberColumns) {
@@ -231,8 +233,10 @@ namespace {
 // The Windows-1252 bytes of the lines that dataFileLines would give, written straight from the
 // rows into one buffer: no list of millions of lines is built first. The buffer is sized from the
 // cells' lengths alone (a line break inside a cell only makes the text shorter). False, and no
-// bytes, when a character needs UTF-8.
-bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, QByteArray &bytes) {
+// bytes, when a character needs UTF-8. When `lines` is given, it gets dataFileLines in the same
+// pass, while each cell is still in the cache: a cell without a line break is shared, not copied.
+bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, QByteArray &bytes,
+                       QStringList *lines) {
   const QString tag = ToolTag(layout.tool);
   const QString title = withoutLineBreaks(file.title);
   const int count = rowsToSave(file.rows, layout);
@@ -244,6 +248,12 @@ bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, Q
   }
   bytes = QByteArray(size, Qt::Uninitialized);
   char *out = bytes.data();
+  preferLargePages(out, size);
+  if (lines) {
+    lines->clear();
+    lines->reserve(2 + qsizetype(count) * layout.recordLines);
+    preferLargePages(lines->data(), lines->capacity() * qsizetype(sizeof(QString)));
+  }
   const auto line = [&](QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
       const char16_t c = text[i].unicode();
@@ -262,14 +272,24 @@ bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, Q
     *out++ = '\n';
     return true;
   };
+  static const QString zero = QStringLiteral("0");
   bool complete = line(tag) && line(title);
+  if (lines)
+    *lines << tag << title;
   for (int r = 0; complete && r < count; ++r) {
     const QStringList &row = file.rows[r];
-    for (int c = 0; complete && c < layout.recordLines; ++c)
-      complete = c < row.size() && !row[c].isEmpty() ? line(row[c]) : line(u"0");
+    for (int c = 0; complete && c < layout.recordLines; ++c) {
+      const QString &text = c < row.size() && !row[c].isEmpty() ? row[c] : zero;
+      complete = line(text);
+      // The cell was just read, so its second look (for a line break) costs no memory access.
+      if (lines)
+        lines->append(savedCell(text));
+    }
   }
   if (!complete) {
     bytes.clear();
+    if (lines)
+      lines->clear();
     return false;
   }
   bytes.truncate(out - bytes.constData());
@@ -280,9 +300,18 @@ bool writeAnsiDataFile(const DataListFile &file, const DataFileLayout &layout, Q
 
 QByteArray writeDataListFile(const DataListFile &file, const DataFileLayout &layout) {
   QByteArray bytes;
-  if (file.encoding == TEncoding::Ansi && writeAnsiDataFile(file, layout, bytes))
+  if (file.encoding == TEncoding::Ansi && writeAnsiDataFile(file, layout, bytes, nullptr))
     return bytes;
   return encodeDataFileLines(dataFileLines(file, layout), file.encoding);
+}
+
+WrittenDataFile writeDataListFileAndLines(const DataListFile &file, const DataFileLayout &layout) {
+  WrittenDataFile written;
+  if (file.encoding == TEncoding::Ansi && writeAnsiDataFile(file, layout, written.bytes, &written.lines))
+    return written;
+  written.lines = dataFileLines(file, layout);
+  written.bytes = encodeDataFileLines(written.lines, file.encoding);
+  return written;
 }
 
 QStringList countTableHeaders() {
@@ -300,6 +329,7 @@ QString dataSetLabel(const QString &n) {
 TableFromFile tableFromFile(const DataListFile &file, int columnCount) {
   TableFromFile table;
   table.rows.reserve(file.rows.size() + 1);
+  preferLargePages(table.rows.data(), table.rows.capacity() * qsizetype(sizeof(QStringList)));
   for (const QStringList &row : file.rows) {
     QStringList cells = row.mid(0, columnCount);
     while (cells.size() < columnCount)

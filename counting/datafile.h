@@ -76,6 +76,12 @@ QStringList dataFileLines(const DataListFile &file, const DataFileLayout &layout
 QByteArray encodeDataFileLines(const QStringList &lines, TEncoding encoding);
 // dataFileLines encoded in file.encoding.
 QByteArray writeDataListFile(const DataListFile &file, const DataFileLayout &layout);
+// Both at once, for a save that keeps the lines as its buffer.
+struct WrittenDataFile {
+  QByteArray bytes;  // writeDataListFile
+  QStringList lines; // dataFileLines
+};
+WrittenDataFile writeDataListFileAndLines(const DataListFile &file, const DataFileLayout &layout);
 
 // The headers of a counting table: "Data", "Value", "Image".
 QStringList countTableHeaders();

@@ -1,4 +1,5 @@
 #include "vcl/ansi.h"
+#include "vcl/os/large_pages.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ int ansiHighByte(char16_t c) {
 QString decodeAnsi(const QByteArray &bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
   QChar *out = text.data();
+  preferLargePages(out, text.size() * qsizetype(sizeof(QChar)));
   for (const char b : bytes) {
     const auto u = static_cast<unsigned char>(b);
     *out++ = QChar(u >= 0x80 && u < 0xA0 ? highControls[u - 0x80] : char16_t(u));

@@ -1,6 +1,7 @@
 #include "vcl/strings.h"
 #include "vcl/ansi.h"
 #include "vcl/exception.h"
+#include "vcl/os/large_pages.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -145,6 +146,7 @@ QStringList splitLines(const QString &text) {
   QStringList lines;
   // One growth for a file of a million lines, not twenty.
   lines.reserve(text.count(QLatin1Char('\n')) + 1);
+  preferLargePages(lines.data(), lines.capacity() * qsizetype(sizeof(QString)));
   qsizetype start = 0;
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {

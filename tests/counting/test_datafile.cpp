@@ -110,6 +110,10 @@ TEST(DataFileWriter, WritesTheBytesOfItsLinesEncodedAsAWhole) {
           joined += line + "\r\n";
         EXPECT_EQ(writeDataListFile(file, layout).toHex(' '), encodeText(joined, encoding).toHex(' '))
             << int(encoding) << " " << rows.size() << " " << rows[0].join('|').toStdString();
+        // A save takes the bytes and its buffer's lines from one pass: the same bytes and lines.
+        const WrittenDataFile both = writeDataListFileAndLines(file, layout);
+        EXPECT_EQ(both.bytes, writeDataListFile(file, layout)) << int(encoding) << " " << rows.size();
+        EXPECT_EQ(both.lines, dataFileLines(file, layout)) << int(encoding) << " " << rows.size();
       }
 }
 
