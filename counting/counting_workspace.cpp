@@ -19,12 +19,6 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-const QString kSaveQuestion = QStringLiteral("Data changed. Do you want to save?");
-
-} // namespace
-
 CountingWorkspace::CountingWorkspace(TForm &window, const CountingControls &controls, DataTable &table,
                                      const WorkspaceOptions &options)
     : window_(window), ui(controls), table_(table), options_(options),
@@ -191,7 +185,7 @@ void CountingWorkspace::discardCurrentRow() {
 
 void CountingWorkspace::closeWindow() {
   // Cancel, or a save that did not happen, leaves this window, its data and the image windows open.
-  if (!table_.saveBeforeDiscarding(kSaveQuestion))
+  if (!table_.saveBeforeDiscarding(DataTable::ChangedQuestion))
     return;
   closeImageWindows();
   closing_ = true;
@@ -209,7 +203,7 @@ bool CountingWorkspace::askBeforeEnding() {
     return true;
   // The question shows in front of the window whose data it means.
   window_.BringToFront();
-  return table_.saveBeforeDiscarding(kSaveQuestion);
+  return table_.saveBeforeDiscarding(DataTable::ChangedQuestion);
 }
 
 void CountingWorkspace::showImageArea(ImageAreaDisplay (*display)(const QString &)) {

@@ -124,6 +124,8 @@ public:
   bool saveBeforeDiscarding(const QString &question);
   // "This will delete data. Do you want to save?", asked before a file is opened over the data.
   static const QString DiscardQuestion;
+  // "Data changed. Do you want to save?", asked before a window with unsaved data closes.
+  static const QString ChangedQuestion;
   // The header row "Data", "Value", "Image".
   void writeHeaders();
   // The header row and "Data 1" in the first data row, as a fresh window shows them.

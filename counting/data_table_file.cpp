@@ -11,6 +11,7 @@
 #include "vcl/strings.h"
 
 const QString DataTable::DiscardQuestion = QStringLiteral("This will delete data. Do you want to save?");
+const QString DataTable::ChangedQuestion = QStringLiteral("Data changed. Do you want to save?");
 
 TStrings DataTable::fileLines() const {
   // Trailing rows without data are left out of the file only: the table, the marks and the

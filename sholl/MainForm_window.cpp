@@ -85,8 +85,8 @@ bool TForm1::queryEndProgram() {
 }
 
 bool TForm1::saveDataBeforeDiscarding(const std::function<void()> &save) {
-  return saveBeforeDiscarding([this] { return DataWindow.saved(); }, save,
-                              "Data changed. Do you want to save?", Application->Title);
+  return saveBeforeDiscarding([this] { return DataWindow.saved(); }, save, DataTable::ChangedQuestion,
+                              Application->Title);
 }
 
 void TForm1::OpenTransformFormClick(TComponent *) {
