@@ -57,7 +57,13 @@ bool PrintFileBuffer(TPrintDialog &dialog, TRichEdit &buffer, const QStringList 
     return false;
   Printer()->setOrientation(poPortrait);
   fillBuffer(buffer, fileBufferReportLines(fileLines));
-  buffer.Print("Data");
+  try {
+    buffer.Print("Data");
+  } catch (...) {
+    // A print that failed (a full disk) leaves the buffer as one that went through.
+    buffer.Lines().Clear();
+    throw;
+  }
   buffer.Lines().Clear();
   return true;
 }

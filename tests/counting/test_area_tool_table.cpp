@@ -6,6 +6,7 @@
 #include "frame/window_chrome.h"
 #include "grid_area_fixture.h"
 #include "imageprep/Transformaciones_Form3.h"
+#include "support/printed_pages_check.h"
 #include "vcl/os/output_seams.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -267,6 +268,24 @@ TEST_F(AreaFitting, ThePanelsFollowTheScreenEdgeAndNeverCoverTheMiddleColumn) {
     EXPECT_FALSE(rect(w->BtnClear).intersects(rect(w->PanelArrows)));
     EXPECT_TRUE(rect(w->PanelLineEdition).intersects(rect(w->BtnCircles)));
   }
+}
+
+// A table longer than a page, in the data file's layout: every line once, inside the printable area.
+TEST_F(AreaTable, ALongTablePrintsEveryLineOnceInsideThePrintableArea) {
+  a->StringGrid1->setRowCount(301);
+  for (int r = 1; r <= 300; ++r)
+    for (const auto &[c, text] : {std::pair{0, QStringLiteral("Data %1").arg(r)},
+                                  {1, QString::number(r % 17)},
+                                  {2, QStringLiteral("area-%1.tif").arg(r)}})
+      a->StringGrid1->setCells(c, r, text);
+  fake->printing.dialogAnswers = {true};
+  user([&] { a->BtnPrint->Click(); });
+  ASSERT_EQ(fake->printing.printed.size(), 1u);
+  const PrintedText &job = fake->printing.printed.back();
+  ASSERT_GE(job.lines.size(), 3 + 3 * 300);
+  EXPECT_EQ(job.lines[1].trimmed(), "AREA");
+  EXPECT_FALSE(job.landscape);
+  EXPECT_GE(expectEveryLineOnceInsideThePrintableArea(job), 10);
 }
 
 } // namespace

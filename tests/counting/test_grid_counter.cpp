@@ -4,6 +4,7 @@
 #include "frame/window_chrome.h"
 #include "grid_area_fixture.h"
 #include "support/output_checks.h"
+#include "support/printed_pages_check.h"
 #include "vcl/os/output_seams.h"
 #include "vcl/printers.h"
 
@@ -206,6 +207,23 @@ TEST_F(GridCounterOnASmallScreen, TheGridIsCentredOnTheFittedOverlay) {
   }
   EXPECT_EQ(onCentre, h - 20);
   EXPECT_EQ(beside, 1);
+}
+
+// A table longer than a page: the landscape pages take every line once, inside the printable area.
+TEST_F(GridCounter, ALongTablePrintsEveryLineOnceInsideThePrintableArea) {
+  g->StringGrid1->setRowCount(301);
+  for (int r = 1; r <= 300; ++r)
+    for (const auto &[c, text] : {std::pair{0, QStringLiteral("Data %1").arg(r)},
+                                  {1, QString::number(r % 17)},
+                                  {2, QStringLiteral("grid-%1.tif").arg(r)}})
+      g->StringGrid1->setCells(c, r, text);
+  fake->printing.dialogAnswers = {true};
+  user([&] { g->ButtonPrint->Click(); });
+  ASSERT_EQ(fake->printing.printed.size(), 1u);
+  const PrintedText &job = fake->printing.printed.back();
+  ASSERT_EQ(job.lines.size(), 3 + 301 + 4);
+  EXPECT_TRUE(job.landscape);
+  EXPECT_GE(expectEveryLineOnceInsideThePrintableArea(job), 5);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "counting/xlsx_workbook.h"
 #include "data_table_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/files.h"
 #include "support/output_checks.h"
+#include "support/printed_pages_check.h"
 #include "vcl/exception.h"
 #include "vcl/os/output_seams.h"
 #include "vcl/printers.h"
@@ -158,6 +160,85 @@ TEST_F(TableOutput, PrintsToAPdfFileThatHoldsTheLinesInAMonospacedFont) {
   const QString buffer = runTool("pdftotext", {"-layout", pdf, "-"});
   for (const char *line : {"Morvane_Data", "COUNTER", "Slide A", "Data 2", "b.tif"})
     EXPECT_TRUE(buffer.contains(line)) << line << " in\n" << buffer.toStdString();
+}
+
+// Rows of a counter's table that need several pages: "Data 1", 1, "slide-1.tif" and on.
+QList<QStringList> manyRows(int count) {
+  QList<QStringList> rows;
+  for (int i = 1; i <= count; ++i)
+    rows << QStringList{QStringLiteral("Data %1").arg(i), QString::number(i),
+                        QStringLiteral("slide-%1.tif").arg(i)};
+  return rows;
+}
+
+// Both layouts of a long table flow down the pages, every line once and inside the printable area.
+TEST_F(TableOutput, LongTablesPrintEveryLineOnceInsideThePrintableArea) {
+  setRows(manyRows(400));
+  fake->printing.dialogAnswers = {true};
+  print();
+  ASSERT_EQ(fake->printing.printed.size(), 1u);
+  ASSERT_EQ(lastJob().lines.size(), 3 + 3 * 400) << "the header, the tag, the title and the rows";
+  EXPECT_GE(expectEveryLineOnceInsideThePrintableArea(lastJob()), 10);
+
+  fake->printing.dialogAnswers = {true};
+  user([&] {
+    PrintTable(*f->PrintDialog1, *f->RPrint, *f->StringGrid1, "Slide A", "", countMeansLines("x", "400"));
+  });
+  ASSERT_EQ(fake->printing.printed.size(), 2u);
+  EXPECT_GE(expectEveryLineOnceInsideThePrintableArea(lastJob()), 5);
+}
+
+// The simple counter's print of a 1,000-row table to a PDF file, read back: each line once, in
+// order, none at the paper's edge.
+TEST_F(TableOutput, APdfOfALongTableHoldsEveryLineOnce) {
+  setPrinterSeam(nullptr);
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("report.pdf");
+  fake->printing.pdfFile = pdf;
+  setRows(manyRows(1000));
+  f->EditTitle->setText("Slide A");
+  const QStringList expected =
+      simplifiedLines(fileBufferReportLines(currentDataFileLines(Tool::Counter, "Slide A", manyRows(1000))));
+  fake->printing.dialogAnswers = {true};
+  print();
+  EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join("\n").toStdString();
+  const QStringList lines = pdfLines(pdf);
+  EXPECT_EQ(lines.size(), expected.size());
+  EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
+  EXPECT_EQ(lines.count("slide-28.tif"), 1);
+  const QMarginsF margins = Printer()->qprinter().pageLayout().margins(QPageLayout::Point);
+  ASSERT_GT(margins.bottom(), 0);
+  for (const PdfWord &word : pdfWords(pdf))
+    ASSERT_TRUE(word.paper.marginsRemoved(margins).adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box))
+        << "page " << word.page << " \"" << word.text.toStdString() << "\" at " << word.box.top() << " to "
+        << word.box.bottom();
+}
+
+// A print to a PDF file on a full disk (a size limit stands in for it): the reason shows, the PDF
+// that was there stays as it was and nothing is left beside it.
+TEST_F(TableOutput, APrintToAFullDiskShowsTheReasonAndKeepsTheOldPdf) {
+  setPrinterSeam(nullptr);
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("report.pdf");
+  const QByteArray old = "%PDF-1.4 an earlier report " + QByteArray(10 * 1024, 'x');
+  writeFile(pdf, old);
+  fake->printing.pdfFile = pdf;
+  setRows(manyRows(400));
+  fake->printing.dialogAnswers = {true};
+  {
+    FileSizeLimit full(8192);
+    print();
+  }
+  EXPECT_EQ(fake->messages.texts(), QStringList{"Cannot write file \"" + pdf + "\". File too large"});
+  EXPECT_EQ(bytesOf(pdf), old);
+  EXPECT_EQ(entriesOf(folder.path()), QStringList{"report.pdf"});
+  EXPECT_TRUE(f->RPrint->Lines().lines().isEmpty()) << "the buffer is emptied all the same";
+  EXPECT_FALSE(f->RBsaved->Checked());
+
+  fake->printing.dialogAnswers = {true};
+  print();
+  EXPECT_EQ(pdfLines(pdf).size(), 2 + 3 * 400) << "the header, the tag and the rows under an empty title";
+  EXPECT_EQ(entriesOf(folder.path()), QStringList{"report.pdf"});
 }
 
 TEST_F(TableOutput, ExportWritesEveryCellIntoANewWorkbookAndOpensIt) {

@@ -4,6 +4,7 @@
 #include "imageprep/Calibration_Form5.h"
 #include "sholl_data_fixture.h"
 #include "support/output_checks.h"
+#include "support/printed_pages_check.h"
 
 namespace {
 
@@ -91,6 +92,29 @@ TEST_F(ShollOutput, ExportsTheTableWithItsHeaderRow) {
   fake->spreadsheet.available = false;
   user([&] { f->Button2->Click(); });
   EXPECT_EQ(fake->messages.texts(), QStringList{"Probablye Microsoft Excel is not installed"});
+}
+
+// A table longer than a page: its rows, wider than the landscape page, wrap; every part of every line
+// stands once, inside the printable area.
+TEST_F(ShollOutput, ALongTablePrintsEveryLineOnceInsideThePrintableArea) {
+  QList<QStringList> rows;
+  for (int r = 1; r <= 200; ++r)
+    rows << QStringList{QStringLiteral("Data %1").arg(r),
+                        QString::number(r % 5),
+                        "2",
+                        "",
+                        "",
+                        "",
+                        "",
+                        "1",
+                        QString::number(r % 5 + 3),
+                        QStringLiteral("neuron-%1.tif").arg(r)};
+  setRows(rows);
+  user([&] { f->BtnMean->Click(); });
+  const PrintedText &job = printOnce();
+  ASSERT_EQ(job.lines.size(), 3 + 201 + 2 + 8);
+  EXPECT_TRUE(job.landscape);
+  EXPECT_GE(expectEveryLineOnceInsideThePrintableArea(job), 10);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // Reading back what the program printed or exported, with the system's own tools: the PDF's text
 // and fonts through poppler-utils, a workbook through Python's openpyxl.
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -17,6 +19,49 @@ inline QString runTool(const QString &program, const QStringList &arguments) {
     return {};
   }
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Lines of text with their blanks trimmed and every run of blanks made one; empty lines left out.
+inline QStringList simplifiedLines(const QStringList &lines) {
+  QStringList result;
+  for (const QString &line : lines)
+    if (!line.simplified().isEmpty())
+      result << line.simplified();
+  return result;
+}
+
+// The text of a PDF as pdftotext lays it out, page after page, as simplifiedLines.
+inline QStringList pdfLines(const QString &pdf) {
+  return simplifiedLines(runTool("pdftotext", {"-layout", pdf, "-"}).split(QRegularExpression("[\n\f]")));
+}
+
+// A word of a PDF with its page (from 1) and its box on the paper, in points from the paper's top
+// left corner, as pdftotext finds them.
+struct PdfWord {
+  int page = 0;
+  QString text;
+  QRectF box;
+  QRectF paper;
+};
+
+inline QList<PdfWord> pdfWords(const QString &pdf) {
+  static const QRegularExpression page(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
+  static const QRegularExpression word(
+      R"re(<word xMin="([0-9.-]+)" yMin="([0-9.-]+)" xMax="([0-9.-]+)" yMax="([0-9.-]+)">([^<]*)</word>)re");
+  QList<PdfWord> words;
+  int pages = 0;
+  QRectF paper;
+  for (const QString &line : runTool("pdftotext", {"-bbox", pdf, "-"}).split('\n')) {
+    if (const auto m = page.match(line); m.hasMatch()) {
+      ++pages;
+      paper = QRectF(0, 0, m.captured(1).toDouble(), m.captured(2).toDouble());
+    } else if (const auto w = word.match(line); w.hasMatch()) {
+      const QPointF from(w.captured(1).toDouble(), w.captured(2).toDouble());
+      const QPointF to(w.captured(3).toDouble(), w.captured(4).toDouble());
+      words << PdfWord{pages, w.captured(5), QRectF(from, to), paper};
+    }
+  }
+  return words;
 }
 
 // One cell of a workbook as a spreadsheet reader sees it.

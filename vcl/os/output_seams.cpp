@@ -1,14 +1,14 @@
 // The real output seams: Qt's print dialog and printer, and the desktop's file associations.
 #include "vcl/os/output_seams.h"
-#include "vcl/exception.h"
-#include <QAbstractTextDocumentLayout>
+#include "vcl/printed_pages.h"
+#include "vcl/strings.h"
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QMimeDatabase>
-#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -27,35 +27,26 @@ public:
   void print(const PrintedText &text, QPrinter &printer) override {
     printer.setPageOrientation(text.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setDocName(text.jobTitle);
-    // The text is laid out in the printer's own resolution; a font given in screen pixels keeps
-    // its size on paper (96 pixels to the inch).
-    QFont font = text.font;
-    if (font.pixelSize() > 0)
-      font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&printer);
-    document.setDefaultFont(font);
-    document.setDocumentMargin(0);
-    // Plain text keeps runs of blanks, so padded columns stay where they were put; long lines wrap
-    // at the page's edge as a rich edit's print does.
-    document.setPlainText(text.lines.join('\n'));
-    const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
-    document.setPageSize(page);
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-      throw Exception(QStringLiteral("The printer could not start the job \"%1\".").arg(text.jobTitle));
-    for (int p = 0; p < document.pageCount(); ++p) {
-      if (p > 0)
-        printer.newPage();
-      painter.save();
-      painter.translate(0, -p * page.height());
-      QAbstractTextDocumentLayout::PaintContext context;
-      context.clip = QRectF(0, p * page.height(), page.width(), page.height());
-      document.documentLayout()->draw(&painter, context);
-      painter.restore();
+    const QString file = printer.outputFileName();
+    if (file.isEmpty()) {
+      printPages(text, printer);
+      return;
     }
-    painter.end();
+    // A print to a file keeps the promise of a save: the printer would empty the file first and
+    // say nothing when the disk is full. The document is made in memory with the printer's
+    // settings and then written as a save writes, replacing the file only when all of it is on disk.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter pdf(&document);
+      pdf.setPdfVersion(printer.pdfVersion());
+      pdf.setResolution(printer.resolution());
+      pdf.setPageLayout(printer.pageLayout());
+      pdf.setTitle(printer.docName());
+      pdf.setCreator(printer.creator());
+      printPages(text, pdf);
+    }
+    writeWholeFile(file, document.data());
   }
 };
 
