@@ -9,6 +9,7 @@
 #include <clocale>
 
 int main(int argc, char **argv) {
+  reportFileSizeLimitAsWriteError();
   // The windows place and raise each other, which X11 allows and Wayland does not: run on X11,
   // through XWayland in a Wayland session, unless the user chose a platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

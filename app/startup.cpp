@@ -6,6 +6,11 @@
 #include "imageprep/Transformaciones_Form3.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <csignal>
+
+void reportFileSizeLimitAsWriteError() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void createStartupWindows() {
   Application->CreateForm(Form6);

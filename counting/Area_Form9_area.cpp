@@ -161,13 +161,17 @@ void TForm9::DrawAreaRect(TPenMode mode, QPoint a, QPoint b) {
 void TForm9::CalibrationClick(TComponent *) {
   if (!Form5 || !CalibrationComplete())
     return;
+  // Lengths that cannot be used change nothing, as without calibration.
+  const std::optional<QString> area = rectangleAreaText(
+      StrToInt(Edit11->Text()), StrToInt(Edit12->Text()), StrToInt(Edit13->Text()), StrToInt(Edit14->Text()),
+      Form5->Edit1->Text(), Form5->EditHipotenuse->Text(), fittingFactorsFor(this));
+  if (!area)
+    return;
   LabelUnits->setCaption(Form5->ComboBox1->Text());
   LabelCuadrado->setCaption("2");
   EditHipotenusa->setText(Form5->EditHipotenuse->Text());
   EditRealLong->setText(Form5->Edit1->Text());
-  EditAREA->setText(rectangleAreaText(StrToInt(Edit11->Text()), StrToInt(Edit12->Text()),
-                                      StrToInt(Edit13->Text()), StrToInt(Edit14->Text()),
-                                      EditRealLong->Text(), EditHipotenusa->Text(), fittingFactorsFor(this)));
+  EditAREA->setText(*area);
 }
 
 void TForm9::drawStoredRectangle(TColor penColor) {

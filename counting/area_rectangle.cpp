@@ -29,15 +29,18 @@ TBrushStyle redrawBrushStyle(AreaHatch hatch) {
   return bsClear;
 }
 
-QString rectangleAreaText(int x1, int y1, int x2, int y2, const QString &realLength,
-                          const QString &pixelLength, FittingFactors factors) {
+std::optional<QString> rectangleAreaText(int x1, int y1, int x2, int y2, const QString &realLength,
+                                         const QString &pixelLength, FittingFactors factors) {
   const double dx = std::abs(double(x2) - double(x1));
   const double dy = std::abs(double(y2) - double(y1));
-  // The calibration writes its pixel length as a whole number, and this tool refuses any other
-  // (after a real length that is no number, as before).
-  (void)StrToFloat(realLength);
-  (void)StrToInt(pixelLength);
-  const double w = double(calibratedLength(dx, realLength, pixelLength, factors));
-  const double h = double(calibratedLength(dy, realLength, pixelLength, factors));
-  return CutToDecimals(FloatToStr(static_cast<long double>(w) * static_cast<long double>(h)), kAreaDecimals);
+  // The calibration writes its pixel length as a whole number, and this tool takes no other.
+  int wholePixelLength = 0;
+  if (!TryStrToInt(pixelLength, wholePixelLength))
+    return std::nullopt;
+  const std::optional<long double> w = calibratedLength(dx, realLength, pixelLength, factors);
+  const std::optional<long double> h = calibratedLength(dy, realLength, pixelLength, factors);
+  if (!w || !h)
+    return std::nullopt;
+  return CutToDecimals(
+      FloatToStr(static_cast<long double>(double(*w)) * static_cast<long double>(double(*h))), kAreaDecimals);
 }

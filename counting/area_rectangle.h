@@ -3,6 +3,7 @@
 #include "imageprep/calibration_math.h"
 #include "vcl/graphics.h"
 #include <QString>
+#include <optional>
 
 // The hatches in the order of their remembered radio buttons RB1 to RB5.
 enum class AreaHatch { Clear, Cross, Diagonal, Horizontal, Vertical };
@@ -17,7 +18,7 @@ TBrushStyle redrawBrushStyle(AreaHatch hatch);
 // w = L × |x2 - x1| ÷ P and h = L × |y2 - y1| ÷ P (calibratedLength, with the windows' factors),
 // each kept as a double, their product written by FloatToStr and cut three characters after the
 // decimal separator. L is the real length, a decimal number with the user's separator; P the pixel
-// length of the calibration line, a whole number. Raises EConvertError when a text is not such a
-// number, and Exception "Floating point division by zero" when P is 0.
-QString rectangleAreaText(int x1, int y1, int x2, int y2, const QString &realLength,
-                          const QString &pixelLength, FittingFactors factors = {});
+// length of the calibration line, a whole number. Nothing when L cannot be used
+// (calibratedLength) or P is not a whole number greater than 0: no area is then shown.
+std::optional<QString> rectangleAreaText(int x1, int y1, int x2, int y2, const QString &realLength,
+                                         const QString &pixelLength, FittingFactors factors = {});

@@ -209,9 +209,13 @@ bool CountingWorkspace::askBeforeEnding() {
 void CountingWorkspace::showImageArea(ImageAreaDisplay (*display)(const QString &)) {
   if (!Form5 || !CalibrationLineDrawn())
     return;
-  const ImageAreaDisplay shown =
-      display(imageAreaText(ui.Image2->Width(), ui.Image2->Height(), Form5->Edit1->Text(),
-                            Form5->EditHipotenuse->Text(), fittingFactorsFor(&window_)));
+  // Lengths that cannot be used leave the area as without calibration.
+  const std::optional<QString> area =
+      imageAreaText(ui.Image2->Width(), ui.Image2->Height(), Form5->Edit1->Text(),
+                    Form5->EditHipotenuse->Text(), fittingFactorsFor(&window_));
+  if (!area)
+    return;
+  const ImageAreaDisplay shown = display(*area);
   ui.EditAREA->setText(shown.area);
   if (shown.setUnitLabels) {
     ui.LabelUnits->setCaption(Form5->ComboBox1->Text());

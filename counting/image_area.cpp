@@ -2,11 +2,13 @@
 #include "counting/statistics.h"
 #include "vcl/sysutils.h"
 
-QString imageAreaText(int width, int height, const QString &realLength, const QString &pixelLength,
-                      FittingFactors factors) {
-  const double w = double(calibratedLength(width, realLength, pixelLength, factors));
-  const double h = double(calibratedLength(height, realLength, pixelLength, factors));
-  return FloatToStr(static_cast<long double>(w) * static_cast<long double>(h));
+std::optional<QString> imageAreaText(int width, int height, const QString &realLength,
+                                     const QString &pixelLength, FittingFactors factors) {
+  const std::optional<long double> w = calibratedLength(width, realLength, pixelLength, factors);
+  const std::optional<long double> h = calibratedLength(height, realLength, pixelLength, factors);
+  if (!w || !h)
+    return std::nullopt;
+  return FloatToStr(static_cast<long double>(double(*w)) * static_cast<long double>(double(*h)));
 }
 
 ImageAreaDisplay simpleCounterAreaDisplay(const QString &areaText) {

@@ -3,14 +3,15 @@
 // the grid counter).
 #include "imageprep/calibration_math.h"
 #include <QString>
+#include <optional>
 
 // (L × W ÷ P) × (L × H ÷ P) written by FloatToStr, W × H being the image area's size in control
 // pixels, L the real length and P the pixel length of the calibration line, as their texts hold
 // them, W, H and P taken back to design size by the windows' factors (calibratedLength). Each side
-// is kept as a double; so is the product. Raises EConvertError when a length text is not a number,
-// and Exception "Floating point division by zero" when the pixel length is zero.
-QString imageAreaText(int width, int height, const QString &realLength, const QString &pixelLength,
-                      FittingFactors factors = {});
+// is kept as a double; so is the product. Nothing when the lengths cannot be used
+// (calibratedLength): the area is then shown as without calibration.
+std::optional<QString> imageAreaText(int width, int height, const QString &realLength,
+                                     const QString &pixelLength, FittingFactors factors = {});
 
 // What a counter shows of that text in EditAREA, and whether it then sets LabelUnits to the unit
 // and LabelCuadrado to "2".

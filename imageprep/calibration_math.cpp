@@ -1,6 +1,5 @@
 #include "imageprep/calibration_math.h"
 
-#include "vcl/exception.h"
 #include "vcl/sysutils.h"
 #include <cmath>
 
@@ -43,6 +42,21 @@ LineEnd calibrationLineEnd(int x, int y, const ImageArea &area) {
   return result;
 }
 
+RealLengthReading readRealLength(const QString &text) {
+  long double value = 0;
+  if (!TryStrToFloat(text, value) || !(value > 0))
+    return RealLengthReading::NotPositive;
+  if (value < kSmallestRealLength || value > kLargestRealLength)
+    return RealLengthReading::OutOfRange;
+  return RealLengthReading::Valid;
+}
+
+std::optional<long double> realLengthValue(const QString &text) {
+  if (readRealLength(text) != RealLengthReading::Valid)
+    return std::nullopt;
+  return StrToFloat(text);
+}
+
 CalibrationOkOutcome calibrationOkOutcome(bool originSet, bool endSet, const QString &realLength,
                                           const QString &unit) {
   if (!originSet || !endSet)
@@ -53,6 +67,14 @@ CalibrationOkOutcome calibrationOkOutcome(bool originSet, bool endSet, const QSt
     return CalibrationOkOutcome::MissingUnit;
   if (realLength.isEmpty())
     return CalibrationOkOutcome::MissingSize;
+  switch (readRealLength(realLength)) {
+  case RealLengthReading::NotPositive:
+    return CalibrationOkOutcome::SizeNotPositive;
+  case RealLengthReading::OutOfRange:
+    return CalibrationOkOutcome::SizeOutOfRange;
+  case RealLengthReading::Valid:
+    break;
+  }
   return CalibrationOkOutcome::Confirm;
 }
 
@@ -64,6 +86,14 @@ QString calibrationOkMessage(CalibrationOkOutcome outcome) {
     return QString::fromLatin1(kMessageMissingUnit);
   case CalibrationOkOutcome::MissingSize:
     return QString::fromLatin1(kMessageMissingSize);
+  case CalibrationOkOutcome::SizeNotPositive: {
+    const QString separator = FormatSettings.DecimalSeparator;
+    return QStringLiteral("The real size of the line must be a number greater than 0, written with \"") +
+           separator + QStringLiteral("\" as decimal separator, for example 2") + separator +
+           QStringLiteral("5");
+  }
+  case CalibrationOkOutcome::SizeOutOfRange:
+    return QString::fromLatin1(kMessageSizeOutOfRange);
   case CalibrationOkOutcome::NotReady:
   case CalibrationOkOutcome::Confirm:
     break;
@@ -80,11 +110,11 @@ long double designPixels(long double pixels, int factor) {
 
 } // namespace
 
-long double calibratedLength(long double pixels, const QString &realLength, const QString &pixelLength,
-                             FittingFactors factors) {
-  const long double length = StrToFloat(realLength);
-  const long double line = designPixels(StrToFloat(pixelLength), factors.calibration);
-  if (line == 0)
-    throw Exception(QStringLiteral("Floating point division by zero"));
-  return length * designPixels(pixels, factors.window) / line;
+std::optional<long double> calibratedLength(long double pixels, const QString &realLength,
+                                            const QString &pixelLength, FittingFactors factors) {
+  const std::optional<long double> length = realLengthValue(realLength);
+  long double line = 0;
+  if (!length || !TryStrToFloat(pixelLength, line) || !(line > 0))
+    return std::nullopt;
+  return *length * designPixels(pixels, factors.window) / designPixels(line, factors.calibration);
 }

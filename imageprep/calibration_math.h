@@ -1,12 +1,13 @@
 #pragma once
 // The calibration window's computations: where a line drawn with the mouse ends, how long it
-// is in displayed pixels, which colour a stored line is redrawn in, what OK says about missing
-// texts, and the conversion of a pixel distance into real units.
+// is in displayed pixels, which colour a stored line is redrawn in, what OK says about the
+// texts typed beside the line, and the conversion of a pixel distance into real units.
 // Coordinates are those of the image area (0, 0 at its top left) unless a name says "window".
 #include "frame/fitting.h"
 #include "vcl/colors.h"
 #include <QPoint>
 #include <QString>
+#include <optional>
 
 // Length in whole displayed pixels of a line with these extents: the square root of
 // dx² + dy², truncated toward zero. A line that ends where it starts is 0 long.
@@ -48,26 +49,48 @@ struct LineEnd {
 // The label starts at left x - 10, top areaTop + y; the rules above move one of the two.
 LineEnd calibrationLineEnd(int x, int y, const ImageArea &area);
 
+// The real lengths the calibration takes: wide beyond any line measured in any unit, and narrow
+// enough that every length and area the tools work out from one, for any distance between two
+// points of a window, is a finite double, and 0 only for a distance of 0.
+inline constexpr long double kSmallestRealLength = 1e-100L;
+inline constexpr long double kLargestRealLength = 1e100L;
+
+// How a real length text reads.
+enum class RealLengthReading {
+  Valid,       // a number greater than 0 within the bounds above
+  NotPositive, // not a number in the user's format (StrToFloat), or not greater than 0
+  OutOfRange,  // greater than 0 but outside the bounds
+};
+RealLengthReading readRealLength(const QString &text);
+// The real length as OK confirms it and every tool reads it: its value when it reads as Valid,
+// nothing otherwise.
+std::optional<long double> realLengthValue(const QString &text);
+
 // What OK does with the window's state.
 enum class CalibrationOkOutcome {
   NotReady,           // no complete line: nothing happens, no message
   MissingSizeAndUnit, // both texts empty
   MissingUnit,        // only the unit empty
   MissingSize,        // only the real length empty
+  SizeNotPositive,    // the real length is not a number greater than 0 in the user's format
+  SizeOutOfRange,     // the real length is outside the bounds above
   Confirm,            // show the welcome window, "Calibration done", then copy the pixel length
 };
 
 inline constexpr char kMessageMissingSizeAndUnit[] = "Please, enter size of the line and unit";
 inline constexpr char kMessageMissingUnit[] = "Please, enter the unit of measurement";
 inline constexpr char kMessageMissingSize[] = "Please, enter the size of the line";
+inline constexpr char kMessageSizeOutOfRange[] = "The real size of the line must be between 1E-100 and 1E100";
 // Shown by the welcome window's BtnMessage, which OK clicks.
 inline constexpr char kMessageCalibrationDone[] = "Calibration done";
 
 // originSet and endSet are RadioButton1 and RadioButton2. Empty means the empty text; blanks
-// count as given. The real length need not be a number.
+// count as given. A given real length is then read as every tool reads it (realLengthValue), so
+// that a length OK confirms is one the tools can use.
 CalibrationOkOutcome calibrationOkOutcome(bool originSet, bool endSet, const QString &realLength,
                                           const QString &unit);
-// The message an outcome shows, empty for NotReady and Confirm.
+// The message an outcome shows, empty for NotReady and Confirm. The one for a real length that is
+// not a number shows the user's decimal separator.
 QString calibrationOkMessage(CalibrationOkOutcome outcome);
 
 // The fitting factors (M of ScaleBy(M, 100)) that a calibrated length depends on: that of the
@@ -82,8 +105,8 @@ struct FittingFactors {
 // real length x pixels / pixel length, with both pixel counts first taken back to design size
 // (divided by their window's factor / 100), so that windows fitted by different factors agree.
 // At design size this is exactly real length x pixels / pixel length in extended precision.
-// The texts are decimal numbers with the user's separator (EConvertError otherwise); a pixel
-// length of 0 raises Exception "Floating point division by zero". The real length is read
-// before the pixel length.
-long double calibratedLength(long double pixels, const QString &realLength, const QString &pixelLength,
-                             FittingFactors factors = {});
+// Nothing when the real length cannot be used (realLengthValue) or the pixel length is not a
+// number greater than 0 in the user's format: the tools then show their lengths as without
+// calibration, and bring no message.
+std::optional<long double> calibratedLength(long double pixels, const QString &realLength,
+                                            const QString &pixelLength, FittingFactors factors = {});

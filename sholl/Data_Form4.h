@@ -2,6 +2,7 @@
 // The Sholl data window: one row per analysed cell with the clicks counted in each of the seven
 // circle bands, their total and the image name; the results computed from them below the table;
 // the Sholl data file. The Sholl window created with it fills the rows and clicks its buttons.
+#include "sholl/circle_radii.h"
 #include "sholl/sholl_statistics.h"
 #include "sholl/sholl_window_link.h"
 #include "vcl/dialogs.h"
@@ -115,6 +116,8 @@ private:
   bool readHandedOverBuffer();
   // The band and total cells of one row as the results read them.
   ShollCountRow countRow(int row) const;
+  // The calibrated radius of each circle as the calibration now reads.
+  CircleRadiusRow radiusRow() const;
   void showStatistics(const ShollStatistics &statistics);
   ShollWindowLink ShollWindow;
   // The totals behind the results shown, and the table's change count they belong to.

@@ -21,13 +21,15 @@ QString calibrationUnit() {
 
 } // namespace
 
-void TForm4::BtnCalibrationClick(TComponent *) {
-  // Raises when the real length is not a number; the radius edits keep their texts then.
+CircleRadiusRow TForm4::radiusRow() const {
   // The circles are the Sholl window's, 40 of its fitted pixels apart.
-  const CircleRadiusRow row = lineDrawn()
-                                  ? circleRadiusRow(true, Form5->Edit1->Text(), Form5->EditHipotenuse->Text(),
-                                                    calibrationUnit(), fittingFactorsFor(shollWindow()))
-                                  : circleRadiusRow(false, QString(), QString(), QString());
+  return lineDrawn() ? circleRadiusRow(true, Form5->Edit1->Text(), Form5->EditHipotenuse->Text(),
+                                       calibrationUnit(), fittingFactorsFor(shollWindow()))
+                     : circleRadiusRow(false, QString(), QString(), QString());
+}
+
+void TForm4::BtnCalibrationClick(TComponent *) {
+  const CircleRadiusRow row = radiusRow();
   for (int i = 0; i < 7; ++i)
     CircleRadius[i]->setText(row.radii[i]);
   LabelUnits->setCaption(row.unit);
@@ -87,7 +89,8 @@ void TForm4::showStatistics(const ShollStatistics &s) {
   BtnCalibration->Click();
 
   Edit44->setText(CellsPerCircle[0]->Text());
-  const bool calibrated = confirmed();
+  // A confirmed calibration whose lengths cannot be used shows the circles as without one.
+  const bool calibrated = confirmed() && radiusRow().calibrated;
   if (calibrated) {
     LabelUnits2->Show();
     LabelUnits2->setCaption(calibrationUnit());

@@ -197,14 +197,16 @@ void TForm1::BtnRestaurarCirculosClick(TComponent *) {
 void TForm1::BtnCalibrationClick(TComponent *) {
   if (!Form5 || !CalibrationLineDrawn())
     return;
-  // Read first: texts that are not numbers stop here, before anything is drawn.
-  const QStringList radii =
+  // Lengths that cannot be used draw nothing, as without calibration.
+  const std::optional<QStringList> radii =
       calibratedRadiusTexts(Form5->Edit1->Text(), Form5->EditHipotenuse->Text(), fittingFactorsFor(this));
+  if (!radii)
+    return;
   BtnBorraImagenCirculos->Click();
   RBSholl->setChecked(true);
   const CircleDesign design{kCalibratedCircles, StrToInt(PenSize->Text()), ColorDialog1->Color};
   drawCalibratedPattern(ImageCirculos->Canvas(), ImageCirculos->Width(), ImageCirculos->Height(), design,
-                        radii, Form5->ComboBox1->Text());
+                        *radii, Form5->ComboBox1->Text());
   ImageCirculos->Transparent = true;
   ImageCirculos->Invalidate();
 }

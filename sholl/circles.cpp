@@ -14,10 +14,13 @@ std::optional<int> circleCountFromText(const QString &text) {
   return value;
 }
 
-QStringList calibratedRadiusTexts(const QString &realLength, const QString &pixelLength,
-                                  FittingFactors factors) {
+std::optional<QStringList> calibratedRadiusTexts(const QString &realLength, const QString &pixelLength,
+                                                 FittingFactors factors) {
   // The radius of circle 1.
-  const double step = double(calibratedLength(CircleSpacing, realLength, pixelLength, factors));
+  const std::optional<long double> length = calibratedLength(CircleSpacing, realLength, pixelLength, factors);
+  if (!length)
+    return std::nullopt;
+  const double step = double(*length);
   QStringList texts;
   // Each radius is a multiple of the step itself, so the third of 13.33... reads 40, not 39.99.
   for (int k = 1; k <= kCalibratedCircles; ++k)

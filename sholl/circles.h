@@ -33,10 +33,10 @@ std::optional<int> circleCountFromText(const QString &text);
 // The seven radius texts of the calibrated pattern for a line of pixelLength pixels that is
 // realLength long: circle k is k x (realLength x 40 / pixelLength), the 40 overlay pixels and the
 // line taken back to design size by the windows' factors (calibratedLength), written by FloatToStr
-// and cut to two decimals. The step is kept as a double. Raises EConvertError when a text is not a
-// number, and Exception "Floating point division by zero" when the pixel length is 0.
-QStringList calibratedRadiusTexts(const QString &realLength, const QString &pixelLength,
-                                  FittingFactors factors = {});
+// and cut to two decimals. The step is kept as a double. Nothing when the lengths cannot be used
+// (calibratedLength): the pattern is then not drawn, as without calibration.
+std::optional<QStringList> calibratedRadiusTexts(const QString &realLength, const QString &pixelLength,
+                                                 FittingFactors factors = {});
 
 // Where a text of the calibrated pattern starts: just right of circle k on the centre line (k = 1 to
 // 7), and the unit at cx + 320.

@@ -11,12 +11,17 @@
 #include "sholl/Data_Form4.h"
 #include "sholl/MainForm.h"
 #include "support/app_fixture.h"
+#include "support/files.h"
 #include "vcl/stdctrls.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -63,6 +68,48 @@ TEST_F(ProgramEnd, AMinimisedWindowIsRestoredForItsQuestion) {
   Form6->ButtonClose->Click();
   EXPECT_FALSE(minimisedWhileAsked);
   EXPECT_FALSE(Application->Terminated());
+}
+
+// A file-size limit put on the running program (ulimit -f, prlimit --fsize) ends no window's data:
+// after the program's start, a save beyond the limit is reported and everything stays. The save
+// runs in a child process whose signal action is the system's default until the start code runs,
+// so that without that code the child is killed by the limit's signal.
+TEST_F(ProgramEnd, AFileSizeLimitIsReportedAsAWriteErrorAndEndsNothing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Form6->BitBtn4->Click();
+  TForm7 *counter = Form7;
+  counter->StringGrid1->setRowCount(401);
+  for (int r = 1; r <= 400; ++r) {
+    counter->StringGrid1->setCells(0, r, QStringLiteral("Data %1").arg(r));
+    counter->StringGrid1->setCells(1, r, QString::number(r % 9));
+    counter->StringGrid1->setCells(2, r, "slide.tif");
+  }
+  counter->RBsaved->setChecked(false); // as counting leaves it
+  const QString path = tempPath("limited.mvq");
+  fake->dialogs.saveAnswers.push_back(path);
+  vclGuard([&] { counter->BtnSalvarLista->Click(); });
+  const QByteArray old = bytesOf(path);
+  ASSERT_GT(old.size(), 4096);
+  counter->EditTitle->setText("Changed title");
+  ASSERT_FALSE(counter->RBsaved->Checked());
+
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_DFL);
+        reportFileSizeLimitAsWriteError();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        fake->dialogs.saveAnswers.push_back(path);
+        vclGuard([&] { counter->BtnSalvarLista->Click(); });
+        const bool kept = bytesOf(path) == old && !counter->RBsaved->Checked() &&
+                          counter->EditTitle->Text() == "Changed title" && counter->Visible();
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(fake->messages.texts().join("\n")),
+                     kept ? "everything kept" : "something lost");
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "Cannot write file .*limited.mvq.*File too large\n+everything kept");
 }
 
 class ProgramStart : public AppFixture {

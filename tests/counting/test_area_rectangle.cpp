@@ -1,6 +1,5 @@
 // The area tool's rectangle: its calibrated area and the brush styles of its hatches, as tables.
 #include "counting/area_rectangle.h"
-#include "vcl/exception.h"
 #include "vcl/sysutils.h"
 #include <gtest/gtest.h>
 
@@ -35,12 +34,24 @@ TEST(AreaRectangle, CalibratedAreaCutAtThreeDecimals) {
   FormatSettings.DecimalSeparator = '.';
 }
 
-TEST(AreaRectangle, UnreadableLengthsRaise) {
+TEST(AreaRectangle, LengthsThatCannotBeUsedGiveNoArea) {
+  struct Case {
+    const char *realLength, *pixelLength;
+    char separator;
+  };
+  const Case cases[] = {
+      {"ten", "100", '.'}, {"", "100", '.'},    {"2.5", "100", ','}, {"2,5", "100", '.'}, {"-5", "100", '.'},
+      {"0", "100", '.'},   {"1e308", "3", '.'}, {"10", "10.5", '.'}, {"10", "0", '.'},    {"10", "-100", '.'},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.realLength << " / " << c.pixelLength << " with " << c.separator);
+    FormatSettings.DecimalSeparator = c.separator;
+    EXPECT_EQ(rectangleAreaText(0, 0, 10, 10, c.realLength, c.pixelLength), std::nullopt);
+  }
   FormatSettings.DecimalSeparator = '.';
-  EXPECT_THROW(rectangleAreaText(0, 0, 10, 10, "ten", "100"), EConvertError);
-  EXPECT_THROW(rectangleAreaText(0, 0, 10, 10, "", "100"), EConvertError);
-  EXPECT_THROW(rectangleAreaText(0, 0, 10, 10, "10", "10.5"), EConvertError);
-  EXPECT_THROW(rectangleAreaText(0, 0, 10, 10, "10", "0"), Exception);
+  // The largest and smallest real lengths taken give finite areas over a whole screen.
+  EXPECT_EQ(rectangleAreaText(0, 0, 2000, 2000, "1e100", "1"), "4E206");
+  EXPECT_EQ(rectangleAreaText(0, 0, 3000, 3000, "1e-100", "1"), "9E-194");
 }
 
 TEST(AreaRectangle, EachHatchRedrawsAsDrawnButTheClearOneFillsWhiteWhileDragged) {

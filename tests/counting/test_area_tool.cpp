@@ -101,17 +101,31 @@ TEST_F(AreaTool, TheAreaTakesTheUsersSeparatorAndADecimalRealLength) {
   EXPECT_TRUE(fake->messages.shown.empty());
 }
 
-TEST_F(AreaTool, WithoutACompleteCalibrationNoAreaAndNoMessage) {
-  for (auto [realLength, pixelLength, unit] :
-       {std::tuple{"10", "100", ""}, {"", "100", "um"}, {"10", "0", "um"}}) {
-    SCOPED_TRACE(testing::Message() << realLength << "/" << pixelLength << "/" << unit);
-    calibrate(realLength, pixelLength, unit);
+// Without a complete calibration, or with a real length that the user's number format cannot read
+// (typed later without the calibration's OK), a rectangle shows no area and brings no message.
+TEST_F(AreaTool, WithoutAUsableCalibrationNoAreaAndNoMessage) {
+  struct Case {
+    const char *realLength, *pixelLength, *unit;
+    char separator;
+  };
+  const Case cases[] = {
+      {"10", "100", "", '.'},    {"", "100", "um", '.'},    {"10", "0", "um", '.'},
+      {"2.5", "100", "um", ','}, {"2,5", "100", "um", '.'}, {"abc", "100", "um", ','},
+      {"-5", "100", "um", '.'},  {"0", "100", "um", '.'},   {"1e308", "14", "um", '.'},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.realLength << "/" << c.pixelLength << "/" << c.unit << " with "
+                                    << c.separator);
+    FormatSettings.DecimalSeparator = c.separator;
+    calibrate(c.realLength, c.pixelLength, c.unit);
     press(a->CrossBrush);
-    drag(a->ImageCirculos, {{100, 50}, {300, 150}});
+    for (int rectangle = 0; rectangle < 2; ++rectangle)
+      drag(a->ImageCirculos, {{100, 50 + rectangle}, {300, 150}});
     EXPECT_EQ(a->EditAREA->Text(), "");
     EXPECT_EQ(a->LabelUnits->Caption(), ".");
     EXPECT_EQ(a->LabelCuadrado->Caption(), ".");
-    EXPECT_TRUE(fake->messages.shown.empty());
+    EXPECT_EQ(a->EditRealLong->Text(), "");
+    EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join(" | ").toStdString();
   }
 }
 

@@ -145,13 +145,17 @@ TEST_F(SimpleCounter, ImageAreaIsShownOnceAtShowWhenACalibrationLineExists) {
   }
 }
 
-TEST_F(SimpleCounter, ImageAreaWithAnUnreadableRealLengthIsReportedAndKeepsTheTexts) {
-  Form5->findComponent<TEdit>("Edit1")->setText("");
-  Form5->findComponent<TEdit>("EditHipotenuse")->setText("100");
-  Form6->BitBtn4->Click();
-  EXPECT_EQ(fake->messages.texts(), QStringList{"'' is not a valid floating point value"});
-  EXPECT_EQ(Form7->EditAREA->Text(), "");
-  EXPECT_EQ(Form7->LabelUnits->Caption(), ".");
+TEST_F(SimpleCounter, ImageAreaWithAnUnreadableRealLengthShowsNoAreaAndNoMessage) {
+  FormatSettings.DecimalSeparator = ',';
+  for (const char *realLength : {"", "2.5", "-5"}) {
+    SCOPED_TRACE(realLength);
+    Form5->findComponent<TEdit>("Edit1")->setText(realLength);
+    Form5->findComponent<TEdit>("EditHipotenuse")->setText("100");
+    Form6->BitBtn4->Click();
+    EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(Form7->EditAREA->Text(), "");
+    EXPECT_EQ(Form7->LabelUnits->Caption(), ".");
+  }
 }
 
 // ---- Mark style ----

@@ -142,13 +142,13 @@ TEST(StatsBlock, AValueThatIsNotAWholeNumberRaisesTheConversionError) {
 
 TEST(ImageArea, WholeImageAreaOfTheSimpleCounterAndTheGridCounter) {
   // Real length 1 over 100 pixels: 8.53 × 5.3 on the simple counter, 8.5 × 5.3 on the grid counter.
-  const QString simple = imageAreaText(853, 530, "1", "100");
+  const QString simple = *imageAreaText(853, 530, "1", "100");
   EXPECT_EQ(simple, "45.209");
   const ImageAreaDisplay simpleShown = simpleCounterAreaDisplay(simple);
   EXPECT_EQ(simpleShown.area, "45.209"); // not cut without a comma
   EXPECT_FALSE(simpleShown.setUnitLabels);
 
-  const QString grid = imageAreaText(850, 530, "1", "100");
+  const QString grid = *imageAreaText(850, 530, "1", "100");
   EXPECT_EQ(grid, "45.05");
   EXPECT_EQ(gridCounterAreaDisplay(grid).area, "45.05");
   EXPECT_TRUE(gridCounterAreaDisplay(grid).setUnitLabels);
@@ -156,19 +156,26 @@ TEST(ImageArea, WholeImageAreaOfTheSimpleCounterAndTheGridCounter) {
 
 TEST(ImageArea, CommaSeparatorCutsWithoutRounding) {
   DecimalSeparator comma(',');
-  const QString simple = imageAreaText(853, 530, "1", "100");
+  const QString simple = *imageAreaText(853, 530, "1", "100");
   EXPECT_EQ(simple, "45,209");
   const ImageAreaDisplay shown = simpleCounterAreaDisplay(simple);
   EXPECT_EQ(shown.area, "45,20");
   EXPECT_TRUE(shown.setUnitLabels);
-  EXPECT_EQ(gridCounterAreaDisplay(imageAreaText(850, 530, "1", "100")).area, "45,05");
+  EXPECT_EQ(gridCounterAreaDisplay(*imageAreaText(850, 530, "1", "100")).area, "45,05");
   EXPECT_EQ(imageAreaText(853, 530, "2,5", "100"), "282,55625");
 }
 
-TEST(ImageArea, ALengthThatIsNotANumberOrAZeroPixelLengthRaises) {
-  EXPECT_THROW(imageAreaText(853, 530, "", "100"), EConvertError); // after the calibration's Skip
-  EXPECT_THROW(imageAreaText(853, 530, "1", "abc"), EConvertError);
-  EXPECT_THROW(imageAreaText(853, 530, "1", "0.0"), Exception);
+TEST(ImageArea, LengthsThatCannotBeUsedGiveNoArea) {
+  EXPECT_EQ(imageAreaText(853, 530, "", "100"), std::nullopt); // after the calibration's Skip
+  EXPECT_EQ(imageAreaText(853, 530, "-5", "100"), std::nullopt);
+  EXPECT_EQ(imageAreaText(853, 530, "1e308", "100"), std::nullopt);
+  EXPECT_EQ(imageAreaText(853, 530, "1", "abc"), std::nullopt);
+  EXPECT_EQ(imageAreaText(853, 530, "1", "0.0"), std::nullopt);
+  {
+    DecimalSeparator comma(',');
+    EXPECT_EQ(imageAreaText(853, 530, "2.5", "100"), std::nullopt);
+  }
+  EXPECT_EQ(imageAreaText(853, 530, "2,5", "100"), std::nullopt);
 }
 
 TEST(CellEditing, LineBreaksBecomeBlanks) {

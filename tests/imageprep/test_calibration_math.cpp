@@ -4,11 +4,15 @@
 #include "vcl/exception.h"
 #include "vcl/sysutils.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kMicrometre = QString(QChar(0x03BC)) + "m";
+const char kNotANumberWithPoint[] =
+    "The real size of the line must be a number greater than 0, written with \".\" as decimal separator, "
+    "for example 2.5";
 
 TEST(CalibrationPixelLength, TruncatedRootOfTheSquaredExtents) {
   struct Case {
@@ -113,9 +117,11 @@ TEST(CalibrationOk, ChecksInOrderAndTheirMessages) {
       {true, true, "10", "", O::MissingUnit, "Please, enter the unit of measurement"},
       {true, true, "", kMicrometre, O::MissingSize, "Please, enter the size of the line"},
       {true, true, "10", kMicrometre, O::Confirm, ""},
-      // The real length need not be a number, and blanks count as given.
-      {true, true, "ten", kMicrometre, O::Confirm, ""},
-      {true, true, " ", " ", O::Confirm, ""},
+      // Blanks count as given: a blank unit is taken, a blank length is no number.
+      {true, true, "10", " ", O::Confirm, ""},
+      {true, true, " ", " ", O::SizeNotPositive, kNotANumberWithPoint},
+      // The texts are checked for being given before the length is read.
+      {true, true, "ten", "", O::MissingUnit, "Please, enter the unit of measurement"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(QString("%1 %2 '%3' '%4'").arg(c.origin).arg(c.end).arg(c.realLength, c.unit).toStdString());
@@ -123,6 +129,57 @@ TEST(CalibrationOk, ChecksInOrderAndTheirMessages) {
     EXPECT_EQ(outcome, c.outcome);
     EXPECT_EQ(calibrationOkMessage(outcome), c.message);
   }
+}
+
+// OK takes a real length only when it reads as a number greater than 0 in the user's number format,
+// the one the tools then read it with, and within the bounds that keep their results finite.
+TEST(CalibrationOk, TakesARealLengthOnlyInTheUsersNumberFormat) {
+  using O = CalibrationOkOutcome;
+  struct Case {
+    const char *realLength;
+    O withPoint, withComma;
+  };
+  const Case cases[] = {
+      {"2,5", O::SizeNotPositive, O::Confirm},
+      {"2.5", O::Confirm, O::SizeNotPositive},
+      {"abc", O::SizeNotPositive, O::SizeNotPositive},
+      {"-5", O::SizeNotPositive, O::SizeNotPositive},
+      {"0", O::SizeNotPositive, O::SizeNotPositive},
+      {"1e308", O::SizeOutOfRange, O::SizeOutOfRange},
+      {"1e-200", O::SizeOutOfRange, O::SizeOutOfRange},
+      {"1E100", O::Confirm, O::Confirm},
+      {"1e-100", O::Confirm, O::Confirm},
+      {" 25 ", O::Confirm, O::Confirm},
+  };
+  for (const Case &c : cases) {
+    for (const char separator : {'.', ','}) {
+      SCOPED_TRACE(testing::Message() << "'" << c.realLength << "' with " << separator);
+      FormatSettings.DecimalSeparator = separator;
+      const O expected = separator == '.' ? c.withPoint : c.withComma;
+      const O outcome = calibrationOkOutcome(true, true, c.realLength, kMicrometre);
+      EXPECT_EQ(outcome, expected);
+      EXPECT_EQ(realLengthValue(c.realLength).has_value(), expected == O::Confirm);
+      // Whatever OK confirms, the tools can compute with: a finite length for a whole screen.
+      if (expected == O::Confirm) {
+        EXPECT_EQ(calibratedLength(1, c.realLength, "1"), StrToFloat(c.realLength));
+        EXPECT_TRUE(std::isfinite(double(*calibratedLength(3000, c.realLength, "1", {60, 100}))));
+      } else {
+        EXPECT_EQ(calibratedLength(40, c.realLength, "500"), std::nullopt);
+      }
+    }
+  }
+  FormatSettings.DecimalSeparator = '.';
+}
+
+TEST(CalibrationOk, TheMessageForALengthShowsTheUsersSeparator) {
+  FormatSettings.DecimalSeparator = ',';
+  EXPECT_EQ(calibrationOkMessage(CalibrationOkOutcome::SizeNotPositive),
+            "The real size of the line must be a number greater than 0, written with \",\" as decimal "
+            "separator, for example 2,5");
+  FormatSettings.DecimalSeparator = '.';
+  EXPECT_EQ(calibrationOkMessage(CalibrationOkOutcome::SizeNotPositive), kNotANumberWithPoint);
+  EXPECT_EQ(calibrationOkMessage(CalibrationOkOutcome::SizeOutOfRange),
+            "The real size of the line must be between 1E-100 and 1E100");
 }
 
 TEST(CalibratedLength, PixelsOfFittedWindowsAreTakenAtDesignSize) {
@@ -158,28 +215,18 @@ TEST(CalibratedLength, PixelsOfFittedWindowsAreTakenAtDesignSize) {
   FormatSettings.DecimalSeparator = '.';
 }
 
-TEST(CalibratedLength, EmptyInvalidAndZeroLengthsRaise) {
+TEST(CalibratedLength, LengthsThatCannotBeUsedGiveNothing) {
   struct Case {
     const char *realLength, *pixelLength;
-    bool notANumber; // EConvertError; otherwise the division by zero
   };
   const Case cases[] = {
-      {"", "300", true},   {"ten", "300", true},  {"100", "", true}, {"100", "abc", true},
-      {"100", "0", false}, {"100", "0.0", false}, {"", "0", true}, // the real length is read first
+      {"", "300"}, {"ten", "300"}, {"-5", "300"}, {"0", "300"},   {"1e308", "300"},
+      {"100", ""}, {"100", "abc"}, {"100", "0"},  {"100", "0.0"}, {"100", "-300"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "'" << c.realLength << "' / '" << c.pixelLength << "'");
-    for (const FittingFactors factors : {FittingFactors{}, FittingFactors{80, 75}}) {
-      try {
-        calibratedLength(40, c.realLength, c.pixelLength, factors);
-        ADD_FAILURE() << "no exception";
-      } catch (const EConvertError &) {
-        EXPECT_TRUE(c.notANumber);
-      } catch (const Exception &e) {
-        EXPECT_FALSE(c.notANumber);
-        EXPECT_EQ(e.Message, "Floating point division by zero");
-      }
-    }
+    for (const FittingFactors factors : {FittingFactors{}, FittingFactors{80, 75}})
+      EXPECT_EQ(calibratedLength(40, c.realLength, c.pixelLength, factors), std::nullopt);
   }
 }
 

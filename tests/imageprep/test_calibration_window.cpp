@@ -258,6 +258,54 @@ TEST_F(CalibrationWindow, OkNeedsACompleteLineAndBothTexts) {
   EXPECT_FALSE(CalibrationConfirmed());
 }
 
+// A real length is confirmed only as the tools will read it: a number greater than 0 with the
+// user's decimal separator. Any other is refused with a message saying what to type, and the
+// window stays up with nothing confirmed.
+TEST_F(CalibrationWindow, OkConfirmsOnlyARealLengthTheToolsCanRead) {
+  enum Answer { Done, NotANumber, OutOfRange };
+  const auto message = [](Answer answer, QChar separator) -> QString {
+    if (answer == Done)
+      return "Calibration done";
+    if (answer == OutOfRange)
+      return "The real size of the line must be between 1E-100 and 1E100";
+    return QString("The real size of the line must be a number greater than 0, written with \"") + separator +
+           "\" as decimal separator, for example 2" + separator + "5";
+  };
+  struct Case {
+    const char *realLength;
+    Answer withPoint, withComma;
+  };
+  const Case cases[] = {
+      {"2,5", NotANumber, Done},      {"2.5", Done, NotANumber},     {"abc", NotANumber, NotANumber},
+      {"-5", NotANumber, NotANumber}, {"0", NotANumber, NotANumber}, {"1e308", OutOfRange, OutOfRange},
+  };
+  Form5->Show();
+  drawLine({100, 100}, {400, 500});
+  for (const Case &c : cases) {
+    for (const QChar separator : {QChar('.'), QChar(',')}) {
+      SCOPED_TRACE(testing::Message() << "'" << c.realLength << "' with " << separator.toLatin1());
+      FormatSettings.DecimalSeparator = separator;
+      Form6->EditHipotenuse->setText("0");
+      Form5->Show();
+      fake->messages.shown.clear();
+      pressOk(c.realLength, "mm");
+      const Answer answer = separator == '.' ? c.withPoint : c.withComma;
+      ASSERT_EQ(fake->messages.shown.size(), 1u);
+      EXPECT_EQ(fake->messages.shown[0].text.toStdString(), message(answer, separator).toStdString());
+      EXPECT_EQ(fake->messages.shown[0].caption, "Morvane");
+      if (answer == Done) {
+        EXPECT_EQ(Form6->EditHipotenuse->Text(), "500");
+        EXPECT_FALSE(Form5->Visible());
+      } else {
+        EXPECT_EQ(Form6->EditHipotenuse->Text(), "0");
+        EXPECT_FALSE(CalibrationConfirmed());
+        EXPECT_TRUE(Form5->Visible());
+        EXPECT_EQ(Form5->Edit1->Text(), c.realLength) << "the text stays for the user to mend";
+      }
+    }
+  }
+}
+
 TEST_F(CalibrationWindow, OkShowsCalibrationDoneBeforeTheLengthIsConfirmed) {
   Form5->Show();
   drawLine({100, 100}, {400, 500});
@@ -267,8 +315,8 @@ TEST_F(CalibrationWindow, OkShowsCalibrationDoneBeforeTheLengthIsConfirmed) {
     confirmedWhileShown = Form6->EditHipotenuse->Text();
     welcomeShown = Form6->Visible();
   };
-  // Blanks count as given; the real length need not be a number.
-  pressOk("abc", " ");
+  // Blanks count as given.
+  pressOk("2.5", " ");
   ASSERT_EQ(fake->messages.texts(), QStringList{"Calibration done"});
   EXPECT_EQ(fake->messages.shown[0].caption, "Morvane");
   EXPECT_EQ(confirmedWhileShown, "0");

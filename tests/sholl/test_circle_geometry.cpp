@@ -81,9 +81,10 @@ TEST(ShollCircles, CalibratedRadiusTextsFollowTheDecimalSeparator) {
   FormatSettings.DecimalSeparator = ',';
   EXPECT_EQ(calibratedRadiusTexts("100", "300"),
             QStringList({"13,33", "26,66", "40", "53,33", "66,66", "80", "93,33"}));
-  EXPECT_THROW(calibratedRadiusTexts("2.5", "40"), EConvertError);
+  EXPECT_EQ(calibratedRadiusTexts("2.5", "40"), std::nullopt);
   FormatSettings.DecimalSeparator = '.';
-  EXPECT_THROW(calibratedRadiusTexts("", "300"), EConvertError);
+  EXPECT_EQ(calibratedRadiusTexts("", "300"), std::nullopt);
+  EXPECT_EQ(calibratedRadiusTexts("1e308", "14"), std::nullopt);
 }
 
 TEST(ShollDrag, TheCentreLandsWhereTheHandleIsDropped) {

@@ -1,8 +1,10 @@
 // The Sholl window's overlay: the circles as drawn, the line design, the calibrated pattern and the
 // two modes.
 #include "imageprep/Calibration_Form5.h"
+#include "sholl/Data_Form4.h"
 #include "sholl/circles.h"
 #include "sholl_window_fixture.h"
+#include "vcl/sysutils.h"
 
 namespace {
 
@@ -141,12 +143,39 @@ TEST_F(ShollCalibrated, FirstShowDrawsTheRadiiTheUnitAndTheDisc) {
   EXPECT_EQ(inked(cx + 40 + 3, cy + 1, 30, 12), 0);
 }
 
-TEST_F(ShollCalibrated, LengthsThatAreNotNumbersDrawNoPattern) {
-  Form5->Edit1->setText("");
-  TForm1 *second = launch();
-  EXPECT_TRUE(fake->messages.texts().contains("'' is not a valid floating point value"));
-  EXPECT_EQ(second->ImageCirculos->Picture().image().pixel(cx + 4, cy + 4) & 0xFFFFFF, rgb(clWhite));
-  EXPECT_EQ(second->ImageCirculos->Picture().image().pixel(cx - 40, cy) & 0xFFFFFF, rgb(clBlack));
+// A confirmed real length that the user's number format cannot read (typed with "." where the
+// separator is ",", or emptied afterwards without OK) shows the circles as without calibration, on
+// opening and on every pass over the data button, and never brings a message.
+TEST_F(ShollCalibrated, ALengthThatCannotBeReadShowsNoCalibrationAndNoMessage) {
+  Form6->EditHipotenuse->setText("300"); // confirmed
+  for (const char *realLength : {"2.5", ""}) {
+    SCOPED_TRACE(realLength);
+    FormatSettings.DecimalSeparator = ',';
+    Form5->Edit1->setText(realLength);
+    fake->messages.shown.clear();
+    TForm1 *second = launch();
+    EXPECT_EQ(second->ImageCirculos->Picture().image().pixel(cx + 4, cy + 4) & 0xFFFFFF, rgb(clWhite));
+    EXPECT_EQ(second->ImageCirculos->Picture().image().pixel(cx - 40, cy) & 0xFFFFFF, rgb(clBlack));
+    TForm4 *data = Form4;
+    QStringList radii;
+    for (TEdit *e : data->CircleRadius)
+      radii << e->Text();
+    EXPECT_EQ(radii, QStringList(7, "No calibration"));
+    // The pointer over the data button, three times.
+    for (int pass = 0; pass < 3; ++pass) {
+      data->Close();
+      QEvent enter(QEvent::Enter);
+      QCoreApplication::sendEvent(second->BtnData->widget(), &enter);
+      EXPECT_TRUE(data->Visible());
+    }
+    EXPECT_EQ(data->CircleRadius[0]->Text(), "No calibration");
+    // The statistics count circles, not lengths, and show no unit.
+    user([&] { data->BtnMean->Click(); });
+    EXPECT_EQ(data->CircleRadius[6]->Text(), "No calibration");
+    EXPECT_EQ(data->LabelUnits->Caption(), ".");
+    EXPECT_FALSE(data->LabelUnits2->Visible());
+    EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join(" | ").toStdString();
+  }
 }
 
 } // namespace

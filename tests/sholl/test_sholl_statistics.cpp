@@ -181,9 +181,22 @@ TEST(CircleRadii, WithoutALineOrWithABadLength) {
   const CircleRadiusRow none = circleRadiusRow(false, "10", "100", "um");
   EXPECT_EQ(none.radii, QStringList(7, "No calibration"));
   EXPECT_EQ(none.unit, "");
-  EXPECT_THROW(circleRadiusRow(true, "", "100", "um"), EConvertError);
-  EXPECT_THROW(circleRadiusRow(true, "ten", "100", "um"), EConvertError);
-  EXPECT_THROW(circleRadiusRow(true, "10", "00", "um"), Exception);
+  EXPECT_FALSE(none.calibrated);
+  // Lengths that cannot be used read as no calibration, with no error.
+  for (auto [realLength, pixelLength] : {std::pair{"", "100"},
+                                         {"ten", "100"},
+                                         {"10", "00"},
+                                         {"-5", "100"},
+                                         {"0", "100"},
+                                         {"1e308", "14"},
+                                         {"2,5", "100"}}) {
+    SCOPED_TRACE(testing::Message() << realLength << " / " << pixelLength);
+    const CircleRadiusRow row = circleRadiusRow(true, realLength, pixelLength, "um");
+    EXPECT_EQ(row.radii, QStringList(7, "No calibration"));
+    EXPECT_EQ(row.unit, "");
+    EXPECT_FALSE(row.calibrated);
+  }
+  EXPECT_TRUE(circleRadiusRow(true, "10", "100", "um").calibrated);
 }
 
 TEST(ShollTable, ReadersAndRowDeletion) {
