@@ -1,6 +1,6 @@
 #include "app/startup.h"
 #include "app/Inicio_Form6.h"
-#include "counting/table_output.h"
+#include "counting/export_folders.h"
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/Calibration_Form5.h"
 #include "imageprep/Transformaciones_Form3.h"

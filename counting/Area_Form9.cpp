@@ -179,7 +179,7 @@ void TForm9::BtnPrintClick(TComponent *) {
 }
 
 void TForm9::BtnExcelClick(TComponent *) {
-  ExportToExcel(*StringGrid1);
+  ExportToExcel(*StringGrid1, {LabelColumn, ImageColumn});
 }
 
 void TForm9::ImagePemdalClick(TComponent *) {

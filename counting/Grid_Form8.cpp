@@ -203,7 +203,7 @@ void TForm8::ButtonPrintClick(TComponent *) {
 }
 
 void TForm8::BtnExcelClick(TComponent *) {
-  ExportToExcel(*StringGrid1);
+  ExportToExcel(*StringGrid1, {LabelColumn, ImageColumn});
 }
 
 void TForm8::ImagePemdalClick(TComponent *) {

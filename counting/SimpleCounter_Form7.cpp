@@ -117,7 +117,7 @@ void TForm7::BtnPrintClick(TComponent *) {
 }
 
 void TForm7::BtnExcelClick(TComponent *) {
-  ExportToExcel(*StringGrid1);
+  ExportToExcel(*StringGrid1, {LabelColumn, ImageColumn});
 }
 
 void TForm7::ImagePemdalClick2(TComponent *) {

@@ -1,4 +1,5 @@
 #include "counting/table_output.h"
+#include "counting/export_folders.h"
 #include "counting/xlsx_workbook.h"
 #include "frame/busy_cursor.h"
 #include "vcl/forms.h"
@@ -6,10 +7,7 @@
 #include "vcl/printers.h"
 #include "vcl/sysutils.h"
 #include <QDir>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <unistd.h>
 
 namespace {
 
@@ -75,38 +73,17 @@ QStringList currentDataFileLines(Tool tool, const QString &title, const QList<QS
   return dataFileLines(file, dataFileLayout(tool));
 }
 
-QString exportFolderTemplate() {
-  return QStringLiteral("morvane-XXXXXX");
-}
-
-void removeOldExportFolders(const QString &tempFolder) {
-  static const QRegularExpression exportFolder(QStringLiteral("^morvane-[A-Za-z0-9]{6}$"));
-  QFileInfoList folders;
-  for (const QFileInfo &entry :
-       QDir(tempFolder)
-           .entryInfoList({QStringLiteral("morvane-*")},
-                          QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
-    if (exportFolder.match(entry.fileName()).hasMatch() && entry.isDir() && !entry.isSymLink() &&
-        entry.ownerId() == ::getuid())
-      folders << entry;
-  }
-  if (folders.size() < 2)
-    return;
-  std::sort(folders.begin(), folders.end(),
-            [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() > b.lastModified(); });
-  // Removing a folder removes links inside it without following them.
-  for (qsizetype i = 1; i < folders.size(); ++i)
-    QDir(folders[i].absoluteFilePath()).removeRecursively();
-}
-
-void ExportToExcel(const TStringGrid &grid) {
+void ExportToExcel(const TStringGrid &grid, const QList<int> &textColumns) {
   QTemporaryDir folder(QDir::tempPath() + QLatin1Char('/') + exportFolderTemplate());
   if (!folder.isValid())
     throw EInOutError(QStringLiteral("Cannot create a temporary folder: %1").arg(folder.errorString()));
   const QString path = folder.filePath("Data.xlsx");
   {
     BusyCursor busy;
-    writeWorkbook(tableTexts(grid), path, FormatSettings.DecimalSeparator);
+    writeWorkbook(tableTexts(grid), path, FormatSettings.DecimalSeparator, textColumns);
+    // The mark lets a later start tell this folder from the user's own and remove it once it is
+    // no longer read.
+    markExportFolder(path);
   }
   if (!spreadsheetSeam().open(path)) {
     Application->MessageBox("Probablye Microsoft Excel is not installed", Application->Title,

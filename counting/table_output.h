@@ -25,15 +25,8 @@ bool PrintFileBuffer(TPrintDialog &dialog, TRichEdit &buffer, const QStringList 
 // The lines that a save of a counting table would write now (tag, title, rows), without saving.
 QStringList currentDataFileLines(Tool tool, const QString &title, const QList<QStringList> &rows);
 
-// Writes the table into a new workbook in a new temporary folder and opens it in the desktop's
-// spreadsheet program. When none can open it, "Probablye Microsoft Excel is not installed" and
-// nothing is left behind.
-void ExportToExcel(const TStringGrid &grid);
-
-// The folder that ExportToExcel makes for each workbook, in QDir::tempPath(): "morvane-" and six
-// letters or digits.
-QString exportFolderTemplate();
-// Removes the export folders that earlier runs left in `tempFolder`, all but the newest, which
-// the spreadsheet program may still be reading. Only folders of this user whose names match
-// the template exactly go; links are neither followed nor removed.
-void removeOldExportFolders(const QString &tempFolder);
+// Writes the table into a new workbook in a new, marked temporary folder (export_folders.h) and
+// opens it in the desktop's spreadsheet program; the cells of `textColumns` (the labels and the
+// image names) go in as text whatever they look like. When no program can open it, "Probablye
+// Microsoft Excel is not installed" and nothing is left behind.
+void ExportToExcel(const TStringGrid &grid, const QList<int> &textColumns);

@@ -99,7 +99,8 @@ bool spreadsheetNumber(const QString &text, QChar decimalSeparator, double &valu
   return true;
 }
 
-void writeWorkbook(const TableTexts &table, const QString &path, QChar decimalSeparator) {
+void writeWorkbook(const TableTexts &table, const QString &path, QChar decimalSeparator,
+                   const QList<int> &textColumns) {
   // Written beside the target under another name, which goes with it when the write fails: a
   // workbook of that name is replaced only by a complete one.
   QTemporaryFile part(path + QStringLiteral(".XXXXXX"));
@@ -114,7 +115,7 @@ void writeWorkbook(const TableTexts &table, const QString &path, QChar decimalSe
       double number = 0;
       if (cell.isEmpty())
         continue;
-      if (spreadsheetNumber(cell, decimalSeparator, number))
+      if (!textColumns.contains(c) && spreadsheetNumber(cell, decimalSeparator, number))
         book.number(r, c, number);
       else
         book.text(r, c, cell);

@@ -4,6 +4,7 @@
 #include "vcl/os/seams.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
+#include <QHash>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -99,7 +100,14 @@ void loadControlPositionsFrom(TForm &W, const QString &iniPath) {
   if (!controlPositionsApply(placementMode, dataWindowUp) || !FileExists(iniPath))
     return;
   const TMemIniFile ini(iniPath);
-  auto controlNamed = [&W](const QString &name) { return dynamic_cast<TControl *>(W.FindComponent(name)); };
+  // The window's controls by name without case, found once: a file may name many thousands.
+  QHash<QString, TControl *> controls;
+  for (int i = W.ComponentCount() - 1; i >= 0; --i) {
+    TComponent *component = W.Components(i);
+    if (!component->Name().isEmpty())
+      controls.insert(component->Name().toCaseFolded(), dynamic_cast<TControl *>(component));
+  }
+  auto controlNamed = [&controls](const QString &name) { return controls.value(name.toCaseFolded()); };
   const auto moves = controlPositionMoves(ini, [&](const QString &name) -> std::optional<QPoint> {
     if (TControl *control = controlNamed(name))
       return QPoint(control->Left(), control->Top());

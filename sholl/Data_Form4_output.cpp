@@ -1,6 +1,7 @@
 // The Sholl data window's "Print" and "Export to Excel".
 #include "counting/table_output.h"
 #include "sholl/Data_Form4.h"
+#include "sholl/sholl_table.h"
 
 namespace {
 
@@ -25,5 +26,5 @@ void TForm4::BtnPrintClick(TComponent *) {
 }
 
 void TForm4::Button2Click(TComponent *) {
-  ExportToExcel(*StringGrid1);
+  ExportToExcel(*StringGrid1, {ShollLabelColumn, ShollImageColumn});
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 constexpr int ShollColumns = 10;
+constexpr int ShollLabelColumn = 0;
 constexpr int ShollImageColumn = 9;
 
 // The header row. The window writes "Total number of labels in image" over column 8; a table

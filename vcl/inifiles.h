@@ -1,9 +1,10 @@
 #pragma once
 // TMemIniFile: an ini file read whole into memory. Section and key names match without
 // regard to case; values are taken as they stand (no escapes, no quotes, no lists).
+#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <vector>
+#include <optional>
 
 class TMemIniFile {
 public:
@@ -23,9 +24,16 @@ public:
 private:
   TMemIniFile() = default;
   void parse(const QString &text);
-  struct Entry {
-    QString section, key, value;
+  // Names are looked up folded to one case, in hashes, so that a file of many keys or sections
+  // is read in time that grows with its size.
+  struct ValueKey {
+    qsizetype section; // place in sections_
+    QString key;       // folded
+    bool operator==(const ValueKey &) const = default;
   };
-  std::vector<Entry> entries_;
+  friend size_t qHash(const ValueKey &k, size_t seed) { return qHashMulti(seed, k.section, k.key); }
+  std::optional<qsizetype> sectionIndex(const QString &section) const;
+  QHash<QString, qsizetype> sectionIndex_; // folded section name -> its place in sections_
+  QHash<ValueKey, QString> values_;
   QStringList sections_;
 };

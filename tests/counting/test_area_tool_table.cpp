@@ -6,6 +6,7 @@
 #include "frame/window_chrome.h"
 #include "grid_area_fixture.h"
 #include "imageprep/Transformaciones_Form3.h"
+#include "support/output_checks.h"
 #include "support/printed_pages_check.h"
 #include "vcl/os/output_seams.h"
 #include <QApplication>
@@ -216,8 +217,13 @@ TEST_F(AreaTable, PrintExportTransformAndCloseReachTheirActions) {
   EXPECT_EQ(printed[3].trimmed(), "Data 1");
   EXPECT_FALSE(a->RBsaved->Checked()) << "printing saves nothing";
 
+  // Labels and image names that look like numbers stay as typed.
+  a->StringGrid1->setCells(0, 1, "2");
+  a->StringGrid1->setCells(2, 1, "0012");
   user([&] { a->BtnExcel->Click(); });
-  EXPECT_EQ(fake->spreadsheet.opened.size(), 1);
+  ASSERT_EQ(fake->spreadsheet.opened.size(), 1);
+  EXPECT_EQ(readWorkbook(fake->spreadsheet.opened[0]).cells.mid(3),
+            (QList<SheetCell>{{2, 1, "s", "'2'"}, {2, 2, "n", "1"}, {2, 3, "s", "'0012'"}}));
 
   user([&] { a->OpenTransformForm->Click(); });
   EXPECT_TRUE(Form3->Visible());

@@ -173,6 +173,20 @@ TEST_F(GridCounter, PrintsThePaddedTableWithItsMeansAndExportsTheTable) {
   const SheetContents book = readWorkbook(fake->spreadsheet.opened[0]);
   EXPECT_EQ(book.maxRow, 3) << "the header and the two data sets";
   EXPECT_TRUE(book.cells.contains(SheetCell{2, 2, "n", "2"}));
+
+  // Labels and image names that look like numbers stay as typed.
+  g->StringGrid1->setCells(0, 1, "1");
+  g->StringGrid1->setCells(2, 1, "0012");
+  g->StringGrid1->setCells(2, 2, "2.50");
+  user([&] { g->BtnExcel->Click(); });
+  ASSERT_EQ(fake->spreadsheet.opened.size(), 2);
+  EXPECT_EQ(readWorkbook(fake->spreadsheet.opened[1]).cells.mid(3),
+            (QList<SheetCell>{{2, 1, "s", "'1'"},
+                              {2, 2, "n", "2"},
+                              {2, 3, "s", "'0012'"},
+                              {3, 1, "s", "'Data 2'"},
+                              {3, 2, "n", "1"},
+                              {3, 3, "s", "'2.50'"}}));
 }
 
 class GridCounterOnASmallScreen : public GridAreaWindows {};

@@ -1,5 +1,6 @@
 // Print and Export to Excel of the simple counter, and the shared padded print, driven through the
 // window's buttons with the print dialog and the spreadsheet program scripted.
+#include "counting/export_folders.h"
 #include "counting/table_output.h"
 #include "counting/xlsx_workbook.h"
 #include "data_table_fixture.h"
@@ -15,9 +16,6 @@
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -270,6 +268,62 @@ TEST_F(TableOutput, ExportWritesEveryCellIntoANewWorkbookAndOpensIt) {
   EXPECT_TRUE(QFileInfo::exists(path));
 }
 
+// Labels and image names are kept as typed, whatever they look like; counts stay numbers.
+TEST_F(TableOutput, LabelsAndImageNamesThatLookLikeNumbersStayText) {
+  setRows({{"Data 1", "12", "0012"}, {"7", "3", "2.50"}, {"-1e3", "0", "1,5"}, {"Data 4", "+5", "12"}});
+  exportTable();
+  ASSERT_EQ(fake->spreadsheet.opened.size(), 1);
+  const QList<SheetCell> cells = readWorkbook(fake->spreadsheet.opened[0]).cells;
+  EXPECT_EQ(cells.mid(3), (QList<SheetCell>{{2, 1, "s", "'Data 1'"},
+                                            {2, 2, "n", "12"},
+                                            {2, 3, "s", "'0012'"},
+                                            {3, 1, "s", "'7'"},
+                                            {3, 2, "n", "3"},
+                                            {3, 3, "s", "'2.50'"},
+                                            {4, 1, "s", "'-1e3'"},
+                                            {4, 2, "n", "0"},
+                                            {4, 3, "s", "'1,5'"},
+                                            {5, 1, "s", "'Data 4'"},
+                                            {5, 2, "n", "5"},
+                                            {5, 3, "s", "'12'"}}));
+
+  // Any other column still takes a number as a number.
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Data.xlsx");
+  writeWorkbook({{"0012", "2.50", "x"}}, path, '.', {2});
+  EXPECT_EQ(readWorkbook(path).cells,
+            (QList<SheetCell>{{1, 1, "n", "12"}, {1, 2, "n", "2.5"}, {1, 3, "s", "'x'"}}));
+}
+
+// Each export marks its folder; a later start removes it once a newer one exists, unless the
+// user saved the workbook again there.
+TEST_F(TableOutput, ALaterStartRemovesOnlyTheOlderUntouchedExports) {
+  QTemporaryDir temp;
+  setRows({{"Data 1", "12", "cells.tif"}});
+  withTempFolder(temp.path(), [&] {
+    exportTable();
+    exportTable();
+    exportTable();
+  });
+  ASSERT_EQ(fake->spreadsheet.opened.size(), 3);
+  QStringList folders;
+  for (const QString &path : fake->spreadsheet.opened) {
+    folders << QFileInfo(path).path();
+    EXPECT_EQ(entriesOf(folders.last()), (QStringList{".morvane-export", "Data.xlsx"}));
+  }
+  // The user saved the first workbook again with a change.
+  writeFile(fake->spreadsheet.opened[0], bytesOf(fake->spreadsheet.opened[0]) + " ");
+  setModifiedHoursAgo(folders[0], 3);
+  setModifiedHoursAgo(folders[1], 2);
+  setModifiedHoursAgo(folders[2], 1);
+
+  removeOldExportFolders(temp.path());
+  QStringList kept{QFileInfo(folders[0]).fileName(), QFileInfo(folders[2]).fileName()};
+  kept.sort();
+  EXPECT_EQ(entriesOf(temp.path()), kept);
+  EXPECT_EQ(readWorkbook(fake->spreadsheet.opened[2]).cells.size(), 6);
+}
+
 TEST_F(TableOutput, WithoutASpreadsheetProgramOnlyTheMessageShowsAndNothingIsLeft) {
   QTemporaryDir temp;
   fake->spreadsheet.available = false;
@@ -308,72 +362,13 @@ TEST_F(TableOutput, AFullDiskShowsTheErrorAndLeavesNoWorkbook) {
   const TableTexts table = tableTexts(*f->StringGrid1);
   {
     FileSizeLimit full(256);
-    EXPECT_THROW(writeWorkbook(table, path, '.'), EInOutError);
+    EXPECT_THROW(writeWorkbook(table, path, '.', {}), EInOutError);
   }
   EXPECT_EQ(bytesOf(path), "an older workbook");
   EXPECT_EQ(entriesOf(folder.path()), QStringList{"Data.xlsx"});
-  writeWorkbook(table, path, '.');
+  writeWorkbook(table, path, '.', {});
   EXPECT_EQ(readWorkbook(path).maxRow, 3);
   EXPECT_EQ(entriesOf(folder.path()), QStringList{"Data.xlsx"});
-}
-
-void setModified(const QString &path, int hoursAgo) {
-  const timespec when{time(nullptr) - hoursAgo * 3600, 0};
-  const timespec times[2] = {when, when};
-  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
-      << path.toStdString();
-}
-
-// The folders that exports of earlier runs left: all of ours but the newest go, whatever they
-// hold; anything else that looks like them stays, and no link is followed.
-TEST(ExportFolders, EarlierRunsLeaveOnlyTheNewestOfOurOwn) {
-  QTemporaryDir temp, outside;
-  const auto make = [&](const QString &name) {
-    const QString folder = temp.filePath(name);
-    EXPECT_TRUE(QDir().mkpath(folder + "/inner"));
-    QFile file(folder + "/inner/Data.xlsx");
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    return folder;
-  };
-  QFile kept(outside.filePath("keep.txt"));
-  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
-  kept.close();
-
-  const QString oldest = make("morvane-a1B2c3"), older = make("morvane-ZZZZZZ"),
-                newest = make("morvane-000000");
-  ASSERT_TRUE(QFile::link(outside.path(), oldest + "/inner/link"));
-  const QStringList others = {"morvane-abc", "morvane-abcdefg", "morvane-ab.def", "Morvane-ABCDEF",
-                              "morvane-"};
-  for (const QString &name : others)
-    make(name);
-  QFile file(temp.filePath("morvane-f1le00"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
-  ASSERT_TRUE(QFile::link(outside.path(), temp.filePath("morvane-l1nk00")));
-  QStringList expected = others + QStringList{"morvane-000000", "morvane-f1le00", "morvane-l1nk00"};
-  if (geteuid() == 0) {
-    // Another user's folder is not ours to remove, even for root.
-    const QString foreign = make("morvane-n0b0dy");
-    ASSERT_EQ(chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
-    setModified(foreign, 30);
-    expected << "morvane-n0b0dy";
-  }
-  for (const QString &name : others)
-    setModified(temp.filePath(name), 40);
-  setModified(oldest, 20);
-  setModified(older, 10);
-  setModified(newest, 5);
-  setModified(temp.filePath("morvane-l1nk00"), 50);
-
-  removeOldExportFolders(temp.path());
-  expected.sort();
-  EXPECT_EQ(entriesOf(temp.path()), expected);
-  EXPECT_EQ(entriesOf(newest + "/inner"), QStringList{"Data.xlsx"});
-  EXPECT_EQ(entriesOf(outside.path()), QStringList{"keep.txt"});
-
-  // With one folder left there is nothing older to remove.
-  removeOldExportFolders(temp.path());
-  EXPECT_EQ(entriesOf(temp.path()), expected);
 }
 
 } // namespace

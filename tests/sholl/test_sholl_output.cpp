@@ -89,6 +89,19 @@ TEST_F(ShollOutput, ExportsTheTableWithItsHeaderRow) {
   EXPECT_EQ(book.cells[13], (SheetCell{2, 9, "n", "2"})) << "empty cells stay empty";
   EXPECT_EQ(book.cells[14], (SheetCell{2, 10, "s", "'a.tif'"}));
 
+  // Labels and image names that look like numbers stay as typed; counts stay numbers.
+  f->StringGrid1->setCells(0, 2, "2");
+  f->StringGrid1->setCells(9, 2, "0012");
+  f->StringGrid1->setCells(9, 3, "2.50");
+  user([&] { f->Button2->Click(); });
+  ASSERT_EQ(fake->spreadsheet.opened.size(), 2);
+  const QList<SheetCell> again = readWorkbook(fake->spreadsheet.opened[1]).cells;
+  EXPECT_TRUE(again.contains(SheetCell{3, 1, "s", "'2'"}));
+  EXPECT_TRUE(again.contains(SheetCell{3, 2, "n", "2"}));
+  EXPECT_TRUE(again.contains(SheetCell{3, 10, "s", "'0012'"}));
+  EXPECT_TRUE(again.contains(SheetCell{4, 9, "n", "8"}));
+  EXPECT_TRUE(again.contains(SheetCell{4, 10, "s", "'2.50'"}));
+
   fake->spreadsheet.available = false;
   user([&] { f->Button2->Click(); });
   EXPECT_EQ(fake->messages.texts(), QStringList{"Probablye Microsoft Excel is not installed"});

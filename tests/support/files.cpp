@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 QString tempPath(const QString &name) {
   static QTemporaryDir dir;
@@ -32,4 +35,11 @@ QString fileWith(const QString &name, const QByteArray &bytes) {
   const QString path = tempPath(name);
   writeFile(path, bytes);
   return path;
+}
+
+void setModifiedHoursAgo(const QString &path, int hours) {
+  const timespec when{time(nullptr) - hours * 3600, 0};
+  const timespec times[2] = {when, when};
+  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+      << path.toStdString();
 }

@@ -14,3 +14,5 @@ QByteArray fixture(const QString &name);
 void writeFile(const QString &path, const QByteArray &bytes);
 // A file in the temporary folder with these bytes; its path.
 QString fileWith(const QString &name, const QByteArray &bytes);
+// Sets the modification time of a file, folder or link (not its target) to that many hours ago.
+void setModifiedHoursAgo(const QString &path, int hours);

@@ -73,3 +73,31 @@ TEST(TMemIniFile, ReadsAFileAndTreatsAMissingOneAsEmpty) {
   EXPECT_TRUE(TMemIniFile(dir.filePath("missing.ini")).sections().isEmpty());
   EXPECT_TRUE(TMemIniFile(dir.path()).sections().isEmpty()); // a folder is no ini file
 }
+
+// A file of many sections and keys, each repeated in other case further down: the first of each
+// wins, every section is listed once in file order, and names match without regard to case
+// beyond ASCII too.
+TEST(TMemIniFile, ManySectionsAndKeysKeepTheFirstOfEach) {
+  QString text = "[Étage]\nHöhe=1\n[ÉTAGE]\nHÖHE=2\nbreite=3\n";
+  const int sections = 300, keys = 40;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int s = 0; s < sections; ++s) {
+      text += QStringLiteral("[%1%2]\n").arg(pass ? "SECTION" : "Section").arg(s);
+      for (int k = 0; k < keys; ++k)
+        text += QStringLiteral("%1%2=%3\n").arg(pass ? "key" : "Key").arg(k).arg(pass ? -1 : s * keys + k);
+    }
+  const TMemIniFile ini = TMemIniFile::fromText(text);
+  QStringList expected{"Étage"};
+  for (int s = 0; s < sections; ++s)
+    expected << QStringLiteral("Section%1").arg(s);
+  EXPECT_EQ(ini.sections(), expected);
+  for (int s = 0; s < sections; s += 37)
+    for (int k = 0; k < keys; k += 7)
+      EXPECT_EQ(ini.ReadInteger(QStringLiteral("section%1").arg(s), QStringLiteral("KEY%1").arg(k), 0),
+                s * keys + k)
+          << s << " " << k;
+  EXPECT_EQ(ini.ReadInteger("étage", "höhe", 0), 1);
+  EXPECT_EQ(ini.ReadInteger("Étage", "Breite", 0), 3);
+  EXPECT_FALSE(ini.ValueExists("Section1", QStringLiteral("Key%1").arg(keys)));
+  EXPECT_FALSE(ini.ValueExists("Section", "Key1"));
+}
