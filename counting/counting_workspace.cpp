@@ -1,6 +1,6 @@
 #include "counting/counting_workspace.h"
 #include "counting/block_placement.h"
-#include "counting/cell_editing.h"
+#include "counting/count_steps.h"
 #include "counting/data_table.h"
 #include "counting/datafile.h"
 #include "frame/busy_cursor.h"
@@ -17,7 +17,6 @@
 #include "vcl/sysutils.h"
 #include <QRect>
 #include <algorithm>
-#include <limits>
 
 CountingWorkspace::CountingWorkspace(TForm &window, const CountingControls &controls, DataTable &table,
                                      const WorkspaceOptions &options)
@@ -78,17 +77,14 @@ void CountingWorkspace::countClick() {
   // Everything that can fail is read first, so that a count that cannot complete changes nothing.
   const int lastRow = ui.StringGrid1->RowCount() - 1;
   const QString valueText = ui.StringGrid1->Cells(ValueColumn, lastRow);
-  const int value = valueText.isEmpty() ? 0 : StrToInt(valueText);
+  const int counted = countedUp(readCountCell(valueText));
   const int n = StrToInt(ui.LabelCellNum->Caption());
   const int x = StrToInt(ui.LabelX->Caption());
   const int y = StrToInt(ui.LabelY->Caption());
-  // The Value cell holds an int: a count past its largest value cannot be written or read back.
-  if (value == std::numeric_limits<int>::max())
-    throw EConvertError(notAnIntegerMessage(IntToStr(value + 1LL)));
   const bool statisticsCurrent = table_.statisticsCurrent();
 
   ui.RBsaved->setChecked(false);
-  ui.StringGrid1->setCells(ValueColumn, lastRow, IntToStr(value + 1LL));
+  ui.StringGrid1->setCells(ValueColumn, lastRow, IntToStr(counted));
   ui.PanelUndo->setVisible(true);
   // The table grows to the current row when needed (before its cells are written) and never
   // shrinks under a click.
@@ -107,7 +103,7 @@ void CountingWorkspace::countClick() {
   // The statistics come last: a table whose other rows they cannot read reports it, but the count
   // itself has completed. While nothing but counts changed the table since they were worked out,
   // they follow from their totals, whatever the number of rows.
-  table_.valueCounted(statisticsCurrent, valueText, value + 1);
+  table_.valueCounted(statisticsCurrent, valueText, counted);
 }
 
 void CountingWorkspace::recordPointer(int x, int y) {

@@ -49,6 +49,9 @@ struct DataTableOptions {
   QList<QPair<int, TEdit *>> rowClipboard;
   // "Delete the last row" as the window does it; without one the table does it as above.
   std::function<void()> deleteRow;
+  // Called after one count cell, (`col`, `row`), was typed, pasted or emptied in place, before the
+  // statistics follow: a table whose row holds a total of its counts writes it there.
+  std::function<void(int col, int row)> countCellEdited;
   // "Save file" rebuilds the buffer from the table before its dialog, whatever the answer (the
   // Sholl table); otherwise only once the file is written.
   bool bufferBeforeDialog = false;
@@ -148,6 +151,9 @@ private:
   bool isCountColumn(int col) const;
   // After an edit of a cell in column `col`: the data is unsaved, the statistics follow the Value.
   void cellChanged(int col);
+  // After an edit of the one cell (`col`, `row`) in place: as cellChanged, with the table's own step
+  // for a count cell (the row's total) before the statistics.
+  void oneCellChanged(int col, int row);
   // Fills the table from an accepted reading; shows the message of a refused or broken one.
   bool takeReading(const DataFileReading &reading, const QString &path);
 

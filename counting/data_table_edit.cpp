@@ -23,6 +23,13 @@ void DataTable::cellChanged(int col) {
     ui.BtnMean->Click();
 }
 
+void DataTable::oneCellChanged(int col, int row) {
+  markUnsaved();
+  if (options_.countCellEdited && isCountColumn(col))
+    options_.countCellEdited(col, row);
+  cellChanged(col);
+}
+
 void DataTable::StringGrid1MouseDown(TComponent *, TMouseButton Button, TShiftState, int, int) {
   if (Button == mbLeft)
     ui.StringGrid1->PopupMenu = ui.PopupMenu1;
@@ -50,11 +57,11 @@ void DataTable::StringGrid1ValidateEdit(TComponent *, int ACol, int ARow, QStrin
   Value = input.text;
 }
 
-void DataTable::StringGrid1SetEditText(TComponent *, int ACol, int, const QString &) {
+void DataTable::StringGrid1SetEditText(TComponent *, int ACol, int ARow, const QString &) {
   if (!typedChange_)
     return;
   typedChange_ = false;
-  cellChanged(ACol);
+  oneCellChanged(ACol, ARow);
 }
 
 void DataTable::CopyCell1Click(TComponent *) {
@@ -71,7 +78,7 @@ void DataTable::PasteCell1Click(TComponent *) {
   if (!input.accepted)
     throw EConvertError(input.error);
   ui.StringGrid1->setCells(col, row, input.text);
-  cellChanged(col);
+  oneCellChanged(col, row);
 }
 
 void DataTable::DeleteCell1Click(TComponent *) {
@@ -79,7 +86,7 @@ void DataTable::DeleteCell1Click(TComponent *) {
   if (!focusedCell(col, row))
     return;
   ui.StringGrid1->setCells(col, row, QString());
-  cellChanged(col);
+  oneCellChanged(col, row);
 }
 
 void DataTable::CopyRow1Click(TComponent *) {

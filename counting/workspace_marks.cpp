@@ -1,5 +1,5 @@
 // The undo of the last count in the counting workspace.
-#include "counting/cell_editing.h"
+#include "counting/count_steps.h"
 #include "counting/counting_workspace.h"
 #include "counting/datafile.h"
 #include "vcl/comctrls.h"
@@ -9,7 +9,6 @@
 #include "vcl/grids.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
-#include <limits>
 
 void CountingWorkspace::undoLastCount() {
   const int marks = ui.ListBox2->Items().Count();
@@ -18,14 +17,14 @@ void CountingWorkspace::undoLastCount() {
     ui.PanelUndo->setVisible(false);
     return;
   }
-  // Read first, so that a Value that is not a whole number changes nothing.
+  // Read first, so that a Value that is not a whole number changes nothing. One comes off what the
+  // Value shows, never below 0: a Value corrected, emptied or pasted over by hand reads 0, while the
+  // click's mark still goes.
   const int lastRow = ui.StringGrid1->RowCount() - 1;
-  const int value = StrToInt(ui.StringGrid1->Cells(ValueColumn, lastRow));
-  if (value == std::numeric_limits<int>::min())
-    throw EConvertError(notAnIntegerMessage(IntToStr(value - 1LL)));
+  const int value = countedDown(readCountCell(ui.StringGrid1->Cells(ValueColumn, lastRow)));
   ui.ListBox2->Items().Delete(marks - 1);
   ui.ListBox3->Items().Delete(ui.ListBox3->Items().Count() - 1);
-  ui.StringGrid1->setCells(ValueColumn, lastRow, IntToStr(value - 1LL));
+  ui.StringGrid1->setCells(ValueColumn, lastRow, IntToStr(value));
   ui.RBsaved->setChecked(false);
   options_.repaintAction->Click();
   if (ui.ListBox2->Items().Count() == 0)

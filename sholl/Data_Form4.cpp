@@ -78,6 +78,7 @@ TForm4::TForm4(TComponent *AOwner) : TForm(AOwner, "Data_Form4") {
   for (int k = 1; k <= 9; ++k)
     table.rowClipboard << qMakePair(k, RowClipboard[k - 1]);
   table.deleteRow = [this] { DeleteRow1Click(DeleteRow1); };
+  table.countCellEdited = [this](int col, int row) { countCellEdited(col, row); };
   table.bufferBeforeDialog = true;
   table_ = std::make_unique<DataTable>(*tableControls_, table);
   bindEvents();
@@ -173,6 +174,17 @@ void TForm4::BtnDeleteListClick(TComponent *) {
       !table_->saveBeforeDiscarding(DataTable::DiscardQuestion))
     return;
   BtnBorrarData->Click();
+}
+
+void TForm4::countCellEdited(int col, int row) {
+  // A band edited in place: the row's total follows its bands. A total edited in place stands
+  // until a band of its row changes.
+  if (col < 1 || col > ShollBands)
+    return;
+  std::array<QString, ShollBands> bands;
+  for (int band = 1; band <= ShollBands; ++band)
+    bands[size_t(band - 1)] = StringGrid1->Cells(band, row);
+  StringGrid1->setCells(ShollTotalColumn, row, shollRowTotal(bands));
 }
 
 void TForm4::DeleteRow1Click(TComponent *) {

@@ -114,6 +114,8 @@ private:
   void fillTable(const DataFileReading &reading, bool handedOver);
   // The hand-off reader: fills the table from the lines in the buffer; false for a broken file.
   bool readHandedOverBuffer();
+  // After a count cell of the table was typed, pasted or emptied in place.
+  void countCellEdited(int col, int row);
   // The band and total cells of one row as the results read them.
   ShollCountRow countRow(int row) const;
   // The calibrated radius of each circle as the calibration now reads.

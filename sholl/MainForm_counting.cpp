@@ -1,20 +1,30 @@
 // The Sholl window's counting: each click on the overlay in counting mode counts in its distance band
 // into the current data set's row of the data window, with its mark; undo, the next data set and
 // Clear.
-#include "counting/cell_editing.h"
+#include "counting/count_steps.h"
 #include "counting/mark_panel.h"
 #include "sholl/Data_Form4.h"
 #include "sholl/MainForm.h"
 #include "sholl/bands.h"
+#include "sholl/sholl_table.h"
 #include "vcl/grids.h"
 #include "vcl/sysutils.h"
-#include <limits>
+#include <array>
 
 namespace {
 
 constexpr int kLabelColumn = 0;
 constexpr int kTotalColumn = 8;
 constexpr int kImageColumn = 9;
+
+// The seven band cells of row `row` as they read now; empty while the row does not exist yet.
+std::array<QString, ShollBands> bandCells(const TStringGrid &table, int row) {
+  std::array<QString, ShollBands> bands;
+  if (row < table.RowCount())
+    for (int band = 1; band <= ShollBands; ++band)
+      bands[size_t(band - 1)] = table.Cells(band, row);
+  return bands;
+}
 
 } // namespace
 
@@ -29,20 +39,6 @@ int TForm1::bandTotal() const {
   return total;
 }
 
-namespace {
-
-// A count cell as a count reads it: empty is 0, a text that is not a whole number raises. `step`
-// is the change about to be made, refused when the result would not be a whole number either.
-int countCell(const QString &text, int step) {
-  const int value = text.isEmpty() ? 0 : StrToInt(text);
-  const long long next = (long long)value + step;
-  if (next > std::numeric_limits<int>::max() || next < std::numeric_limits<int>::min())
-    throw EConvertError(notAnIntegerMessage(IntToStr(next)));
-  return value;
-}
-
-} // namespace
-
 void TForm1::ImageCirculosClick(TComponent *) {
   if (!RBCounter->Checked())
     return;
@@ -51,12 +47,14 @@ void TForm1::ImageCirculosClick(TComponent *) {
   const int band = bandOfClick(centre.x, centre.y, x, y);
   const int n = StrToInt(LabelCellNum->Caption());
   TStringGrid *table = DataWindow.table();
-  // A click adds one to what the band's cell and the total show, typed counts included; a cell
-  // that is not a whole number stops the count before anything changes.
-  int bandValue = 0, totalValue = 0;
-  if (band > 0 && table && table->RowCount() > n) {
-    bandValue = countCell(table->Cells(band, n), 1);
-    totalValue = countCell(table->Cells(kTotalColumn, n), 1);
+  // A click adds one to what the band's cell shows, typed counts included, and the total becomes the
+  // sum of the bands; a band that is not a whole number stops the count before anything changes.
+  std::array<QString, ShollBands> bands;
+  QString total;
+  if (band > 0 && table) {
+    bands = bandCells(*table, n);
+    bands[size_t(band - 1)] = IntToStr(countedUp(readCountCell(bands[size_t(band - 1)])));
+    total = shollRowTotal(bands);
   }
   const ShollRowChange change = DataWindow.beginRowChange(n);
 
@@ -78,8 +76,8 @@ void TForm1::ImageCirculosClick(TComponent *) {
   counter->setText(IntToStr(bandCount(band) + 1LL));
   ListBox1->Items().Add(QLatin1String(bandCounterName(band)));
   if (table) {
-    table->setCells(band, n, IntToStr(bandValue + 1LL));
-    table->setCells(kTotalColumn, n, IntToStr(totalValue + 1LL));
+    table->setCells(band, n, bands[size_t(band - 1)]);
+    table->setCells(kTotalColumn, n, total);
   }
   DataWindow.endRowChange(change, n);
   ListBox2->Items().Add(LabelX->Caption());
@@ -98,13 +96,16 @@ void TForm1::ImageUnDoClick(TComponent *) {
   const int band = bandOfCounterName(ListBox1->Items().Strings(history - 1).toLatin1().constData());
   const int n = StrToInt(LabelCellNum->Caption());
   // The counts belong to the current data set: its row, whatever follows it in the table. One
-  // comes off what its cells show; a cell that is not a whole number stops the undo first.
+  // comes off what the band's cell shows, never below 0 (a count corrected by hand), and the total
+  // becomes the sum of the bands; a band that is not a whole number stops the undo first.
   TStringGrid *table = DataWindow.table();
   const bool writesRow = band > 0 && table && table->RowCount() > n;
-  int bandValue = 0, totalValue = 0;
+  std::array<QString, ShollBands> bands;
+  QString total;
   if (writesRow) {
-    bandValue = countCell(table->Cells(band, n), -1);
-    totalValue = countCell(table->Cells(kTotalColumn, n), -1);
+    bands = bandCells(*table, n);
+    bands[size_t(band - 1)] = IntToStr(countedDown(readCountCell(bands[size_t(band - 1)])));
+    total = shollRowTotal(bands);
   }
   const ShollRowChange change = DataWindow.beginRowChange(n);
   BtnBorraImagenCirculos->Click();
@@ -114,10 +115,10 @@ void TForm1::ImageUnDoClick(TComponent *) {
   }
   if (band > 0) {
     TEdit *counter = BandCounters[size_t(band - 1)];
-    counter->setText(IntToStr(bandCount(band) - 1LL));
+    counter->setText(IntToStr(countedDown(bandCount(band))));
     if (writesRow) {
-      table->setCells(band, n, IntToStr(bandValue - 1LL));
-      table->setCells(kTotalColumn, n, IntToStr(totalValue - 1LL));
+      table->setCells(band, n, bands[size_t(band - 1)]);
+      table->setCells(kTotalColumn, n, total);
     }
   }
   DataWindow.markUnsaved();

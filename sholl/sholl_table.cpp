@@ -1,5 +1,9 @@
 #include "sholl/sholl_table.h"
-#include "sholl/sholl_statistics.h"
+#include "counting/cell_editing.h"
+#include "counting/count_steps.h"
+#include "vcl/exception.h"
+#include "vcl/sysutils.h"
+#include <limits>
 
 QStringList shollTableHeaders(bool handedOver) {
   QStringList headers{QStringLiteral("        ")};
@@ -12,6 +16,18 @@ QStringList shollTableHeaders(bool handedOver) {
 
 bool isShollCountColumn(int column) {
   return column >= 1 && column <= ShollTotalColumn;
+}
+
+QString shollRowTotal(const std::array<QString, ShollBands> &bands) {
+  long long total = 0;
+  bool counted = false;
+  for (const QString &band : bands) {
+    total += readCountCell(band);
+    counted = counted || !band.isEmpty();
+  }
+  if (total > std::numeric_limits<int>::max() || total < std::numeric_limits<int>::min())
+    throw EConvertError(notAnIntegerMessage(IntToStr(total)));
+  return counted ? IntToStr(total) : QString();
 }
 
 bool shollTableHoldsData(const QList<QStringList> &rows) {

@@ -1,6 +1,7 @@
 #pragma once
 // The layout of the Sholl data table and the rules of its rows, over plain texts.
 #include "counting/datafile.h" // dataSetLabel, shared with the counting tools
+#include "sholl/sholl_statistics.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,13 @@ QStringList shollTableHeaders(bool handedOver = false);
 
 // Count columns (the seven bands and the total) take only whole numbers or nothing.
 bool isShollCountColumn(int column);
+
+// A row's total: the sum of its seven band cells (`bands`, columns 1 to 7) as they read, an empty
+// cell being 0, as text. It is written whenever a band of the row changes, so a total never
+// disagrees with its own bands. With all seven bands empty nothing was counted and the total is
+// empty as well, so that an empty row stays empty. A band that is not a whole number raises
+// EConvertError, and so does a sum past the largest whole number a cell holds.
+QString shollRowTotal(const std::array<QString, ShollBands> &bands);
 
 // Whether "New grid" must ask before emptying the table: some cell of columns 1 to 9 holds text
 // (the labels of column 0 do not count).

@@ -103,24 +103,6 @@ TEST_F(ShollCounting, AClickNeverShrinksTheTable) {
   EXPECT_EQ(cell(2, 4), "");
 }
 
-TEST_F(ShollCounting, ATypedCountIsCountedOnByTheNextClick) {
-  f->BtnFix->Click();
-  clickFromCentre(100, 0); // band 2
-  data->StringGrid1->typeIntoCell(2, 1, "5");
-  clickFromCentre(0, 100);
-  EXPECT_EQ(cell(2, 1), "6") << "counted on from what the cell shows";
-  EXPECT_EQ(cell(8, 1), "2") << "the total, too, from what its cell shows";
-  data->StringGrid1->typeIntoCell(8, 1, "10");
-  clickFromCentre(-100, 0);
-  EXPECT_EQ(cell(2, 1), "7");
-  EXPECT_EQ(cell(8, 1), "11");
-  EXPECT_EQ(data->MeanLabelsPerCircle[1]->Text(), "7 ± 0");
-  f->ImageUnDo->Click();
-  EXPECT_EQ(cell(2, 1), "6");
-  EXPECT_EQ(cell(8, 1), "10");
-  EXPECT_EQ(counters(), QStringList({"0", "2", "0", "0", "0", "0", "0"})) << "the clicks of the data set";
-}
-
 TEST_F(ShollCounting, ACountCellThatIsNotANumberStopsTheClickBeforeAnythingChanges) {
   f->BtnFix->Click();
   clickFromCentre(100, 0);
@@ -128,7 +110,8 @@ TEST_F(ShollCounting, ACountCellThatIsNotANumberStopsTheClickBeforeAnythingChang
   data->StringGrid1->typeIntoCell(2, 1, "x");
   EXPECT_EQ(cell(2, 1), "1");
   EXPECT_EQ(fake->messages.texts().last(), "'x' is not a valid integer value");
-  for (const int column : {2, 8}) {
+  // The clicked band, and another band of the row, which the total needs as well.
+  for (const int column : {2, 5}) {
     // Only a program could put it there; the count refuses it the same way.
     data->StringGrid1->setCells(column, 1, "x");
     data->RBsaved->setChecked(true);

@@ -230,4 +230,23 @@ TEST(ShollTable, ReadersAndRowDeletion) {
   EXPECT_EQ(shollTableHeaders(true)[8], "Total");
 }
 
+TEST(ShollTable, ARowsTotalIsTheSumOfItsBandsAsTheyRead) {
+  using Bands = std::array<QString, ShollBands>;
+  const struct {
+    Bands bands;
+    const char *total;
+  } cases[] = {
+      {{"", "6", "", "", "1", "", ""}, "7"}, // a typed band counted with the clicked ones
+      {{"0", "", "", "", "", "", ""}, "0"},  // a band corrected to 0
+      {{"", "", "", "", "", "", ""}, ""},    // nothing counted: the total stays empty
+      {{"1", "2", "3", "4", "5", "6", "7"}, "28"},
+      {{"-2", "5", "", "", "", "", ""}, "3"},
+      {{"2147483647", "0", "", "", "", "", ""}, "2147483647"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(shollRowTotal(c.bands), c.total) << c.bands[0].toStdString() << " " << c.bands[1].toStdString();
+  EXPECT_THROW(shollRowTotal(Bands{"1", "x", "", "", "", "", ""}), EConvertError);
+  EXPECT_THROW(shollRowTotal(Bands{"2147483647", "1", "", "", "", "", ""}), EConvertError) << "past an int";
+}
+
 } // namespace
