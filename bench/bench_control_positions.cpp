@@ -37,14 +37,19 @@ QByteArray manySections(int n) {
   return text;
 }
 
-void readIni(benchmark::State &state, QByteArray (*make)(int)) {
-  const int n = int(state.range(0));
-  QTemporaryDir dir;
+// Writes the settings file of `n` entries into `dir`; gives its path.
+QString writeIni(const QTemporaryDir &dir, QByteArray (*make)(int), int n) {
   const QString path = dir.filePath("ctrl_pos.ini");
   QFile file(path);
   file.open(QIODevice::WriteOnly);
   file.write(make(n));
-  file.close();
+  return path;
+}
+
+void readIni(benchmark::State &state, QByteArray (*make)(int)) {
+  const int n = int(state.range(0));
+  QTemporaryDir dir;
+  const QString path = writeIni(dir, make, n);
   for (auto _ : state) {
     const TMemIniFile ini(path);
     benchmark::DoNotOptimize(ini.ReadInteger("PanelClose", "Left", 0));
@@ -82,11 +87,7 @@ void loadIntoTheShollWindow(benchmark::State &state, QByteArray (*make)(int)) {
   sholl->findComponent<TRadioButton>("RBF4A")->setChecked(false);
   const int n = int(state.range(0));
   QTemporaryDir dir;
-  const QString path = dir.filePath("ctrl_pos.ini");
-  QFile file(path);
-  file.open(QIODevice::WriteOnly);
-  file.write(make(n));
-  file.close();
+  const QString path = writeIni(dir, make, n);
   for (auto _ : state)
     loadControlPositionsFrom(*sholl, path);
   state.SetComplexityN(n);
