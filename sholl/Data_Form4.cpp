@@ -1,6 +1,7 @@
 #include "sholl/Data_Form4.h"
 #include "counting/data_table.h"
 #include "counting/datafile.h"
+#include "frame/window_chrome.h"
 #include "sholl/sholl_table.h"
 #include "vcl/grids.h"
 
@@ -80,6 +81,8 @@ TForm4::TForm4(TComponent *AOwner) : TForm(AOwner, "Data_Form4") {
   table.deleteRow = [this] { DeleteRow1Click(DeleteRow1); };
   table.bufferBeforeDialog = true;
   table_ = std::make_unique<DataTable>(*tableControls_, table);
+  // On a screen too low for it the whole window shrinks, so that every result row can be read.
+  fitWindowToAvailableArea(*this);
   bindEvents();
   finishCreate();
 }

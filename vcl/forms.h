@@ -92,6 +92,9 @@ protected:
 
 private:
   void placeOnFirstShow();
+  // The window's place and size when taken out of its maximised state: its bounds, cut to the area
+  // the desktop leaves to windows (frame allowed for) and moved into it.
+  QRect restoredGeometry() const;
   FormWidget *form_;
   QWidget *client_;
   // The bounds the form was given. The window manager and the user move and resize the window
