@@ -5,11 +5,18 @@
 #include "imageprep/image_operations.h"
 #include "imageprep/tool_image.h"
 #include "vcl/buttons.h"
+#include "vcl/comctrls.h"
 #include <QWidget>
 
 TForm3 *Form3 = nullptr;
 
 namespace {
+
+// Anything a person presses: push buttons, radio buttons and check boxes, up-down arrows.
+bool isButton(const TControl *c) {
+  return dynamic_cast<const TButton *>(c) || dynamic_cast<const TButtonControl *>(c) ||
+         dynamic_cast<const TUpDown *>(c);
+}
 
 // The screen rectangles of the buttons a window shows, each cut to what its containers show.
 void shownButtons(const TWinControl &parent, QRect clip, QList<QRect> &buttons) {
@@ -21,7 +28,7 @@ void shownButtons(const TWinControl &parent, QRect clip, QList<QRect> &buttons) 
         QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())), QSize(c->Width(), c->Height())) & clip;
     if (bounds.isEmpty())
       continue;
-    if (dynamic_cast<const TButton *>(c))
+    if (isButton(c))
       buttons << bounds;
     else if (const auto *container = dynamic_cast<const TWinControl *>(c))
       shownButtons(*container, bounds, buttons);

@@ -190,8 +190,17 @@ void TForm::placeOnFirstShow() {
 }
 
 QRect TForm::restoredGeometry() const {
+  // Large enough for the controls laid out for this screen (panels moved to its right edge, rows
+  // moved below the data panel), within the area the desktop leaves to windows.
+  const int menuHeight = Height() - ClientHeight();
+  QSize size = bounds_.size();
+  for (int i = 0; i < ControlCount(); ++i) {
+    const TControl *c = Controls(i);
+    if (c->Visible())
+      size = size.expandedTo(QSize(c->Left() + c->Width(), menuHeight + c->Top() + c->Height()));
+  }
   const QRect room = screenSeam().available().marginsRemoved(kWindowFrameAllowance);
-  const QSize size = bounds_.size().boundedTo(room.size());
+  size = size.boundedTo(room.size());
   const auto keptIn = [](int start, int length, int from, int limit) {
     return from + std::max(0, std::min(start - from, limit - length));
   };

@@ -14,6 +14,7 @@
 #include "support/app_fixture.h"
 #include "support/files.h"
 #include "vcl/buttons.h"
+#include "vcl/comctrls.h"
 #include <QDir>
 #include <QImage>
 #include <QWidget>
@@ -114,15 +115,20 @@ void controlsOutside(const TWinControl &parent, QPoint origin, QRect clip, QRect
   }
 }
 
+// Push buttons, radio buttons, check boxes and up-down arrows.
+bool isButton(const TControl *c) {
+  return dynamic_cast<const TButton *>(c) || dynamic_cast<const TButtonControl *>(c) ||
+         dynamic_cast<const TUpDown *>(c);
+}
+
 // The buttons of the window, shown on the screen, that lie under the screen rectangle.
 void buttonsUnder(const TWinControl &parent, QRect onScreen, QStringList &covered) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
     const TControl *c = parent.Controls(i);
     if (!c->Visible())
       continue;
-    if (dynamic_cast<const TButton *>(c) &&
-        onScreen.intersects(
-            QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())), QSize(c->Width(), c->Height()))))
+    if (isButton(c) && onScreen.intersects(QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())),
+                                                 QSize(c->Width(), c->Height()))))
       covered << c->Name();
     if (auto *container = dynamic_cast<const TWinControl *>(c))
       buttonsUnder(*container, onScreen, covered);
@@ -173,9 +179,14 @@ protected:
     const QRect restored = w.widget()->normalGeometry().marginsAdded(kWindowFrameAllowance);
     EXPECT_TRUE(area().contains(restored))
         << w.Name().toStdString() << " restored to " << rectText(restored).toStdString();
-    // Restored, its client area is no smaller than the maximised one: the controls kept inside that
-    // one are all seen.
-    EXPECT_GE(w.widget()->normalGeometry().width(), std::min(w.Width(), room.width()));
+    // Restored, it still shows every control: the table, Save file and Close included.
+    const QSize restoredClient =
+        w.widget()->normalGeometry().size() - QSize(0, w.Height() - w.ClientHeight());
+    outside.clear();
+    controlsOutside(w, QPoint(0, 0), shown, QRect(QPoint(0, 0), restoredClient), outside);
+    EXPECT_TRUE(outside.isEmpty()) << w.Name().toStdString() << " restored, in " << restoredClient.width()
+                                   << " x " << restoredClient.height() << ": "
+                                   << outside.join(", ").toStdString();
   }
 
   // Opens a BMP picture in the tool, then the palette and the brightness and contrast window.
