@@ -71,6 +71,19 @@ QSize maximisedClientSize(QSize available, int menuHeight) {
                available.height() - m.top() - m.bottom() - menuHeight);
 }
 
+std::optional<int> factorToFit(QSize client, QSize around, QSize available) {
+  const auto fits = [&](int factor) {
+    return MulDiv(client.width(), factor, kScaleDivisor) + around.width() <= available.width() &&
+           MulDiv(client.height(), factor, kScaleDivisor) + around.height() <= available.height();
+  };
+  if (fits(kScaleDivisor))
+    return std::nullopt;
+  int factor = kScaleDivisor - 1;
+  while (factor > 1 && !fits(factor))
+    --factor;
+  return factor;
+}
+
 std::vector<ButtonFontPass> smallScreenFontPasses(int screenHeight) {
   std::vector<ButtonFontPass> passes;
   if (screenHeight <= 600)

@@ -21,6 +21,10 @@ int keptInside(int start, int length, int limit);
 QRect keptOnScreen(QRect frame, QRect available);
 // The client area a maximised window gets: the available area less the frame and the menu bar.
 QSize maximisedClientSize(QSize available, int menuHeight);
+// M of ScaleBy(M, 100) for a window too large for the available area: the largest that brings
+// its client area, with `around` added (frame and menu bar, which do not scale), within it; nothing
+// when the window fits as it is.
+std::optional<int> factorToFit(QSize client, QSize around, QSize available);
 
 // The windows that fit themselves to the screen. The simple counter, the grid counter and the
 // area tool share one table.

@@ -23,6 +23,17 @@ void fitWindowToScreen(TForm &window, FittedWindow kind) {
   }
 }
 
+void fitWindowToAvailableArea(TForm &window) {
+  const QMargins &m = kWindowFrameAllowance;
+  // The frame and the menu bar keep their sizes.
+  const QSize around(m.left() + m.right(), m.top() + m.bottom() + window.Height() - window.ClientHeight());
+  const QSize client(window.ClientWidth(), window.ClientHeight());
+  if (const auto factor = factorToFit(client, around, availableScreenArea().size())) {
+    window.ScaleBy(*factor, kScaleDivisor);
+    window.widget()->setProperty(kFittingFactorProperty, *factor);
+  }
+}
+
 int fittingFactor(const TForm &window) {
   const QVariant factor = window.widget()->property(kFittingFactorProperty);
   return factor.isValid() ? factor.toInt() : kScaleDivisor;

@@ -9,7 +9,12 @@
 // match a row of the window's table exactly; otherwise nothing changes. The window keeps its
 // position; every control's position, size and font scale with it.
 void fitWindowToScreen(TForm &window, FittedWindow kind);
-// The M that fitWindowToScreen scaled the window by; 100 for a window at its design size.
+// A window that no table fits: on a screen whose available area is too small for its frame, it is
+// scaled by the largest factor that brings the frame within that area, as fitWindowToScreen
+// scales; elsewhere nothing changes.
+void fitWindowToAvailableArea(TForm &window);
+// The M that fitWindowToScreen or fitWindowToAvailableArea scaled the window by; 100 for a window at its
+// design size.
 int fittingFactor(const TForm &window);
 
 // The screen's available area: the screen less the desktop's panels, where the platform knows them.

@@ -1,32 +1,45 @@
 #include "imageprep/Transformaciones_Form3.h"
+#include "frame/clear_placement.h"
 #include "frame/window_chrome.h"
 #include "imageprep/BrilloContraste.h"
 #include "imageprep/image_operations.h"
 #include "imageprep/tool_image.h"
 #include "vcl/buttons.h"
+#include "vcl/comctrls.h"
+#include <QWidget>
 
 TForm3 *Form3 = nullptr;
 
 namespace {
 
-// The box around the buttons the window shows under the screen rectangle; empty where there are none.
-QRect buttonsUnder(const TWinControl &parent, QRect onScreen) {
-  QRect covered;
+// Anything a person presses: push buttons, radio buttons and check boxes, up-down arrows.
+bool isButton(const TControl *c) {
+  return dynamic_cast<const TButton *>(c) || dynamic_cast<const TButtonControl *>(c) ||
+         dynamic_cast<const TUpDown *>(c);
+}
+
+// The screen rectangles of the buttons a window shows, each cut to what its containers show.
+void shownButtons(const TWinControl &parent, QRect clip, QList<QRect> &buttons) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
     const TControl *c = parent.Controls(i);
     if (!c->Visible())
       continue;
-    const QRect bounds(parent.ClientToScreen(QPoint(c->Left(), c->Top())), QSize(c->Width(), c->Height()));
-    if (dynamic_cast<const TButton *>(c) && onScreen.intersects(bounds))
-      covered |= bounds;
-    if (const auto *container = dynamic_cast<const TWinControl *>(c))
-      covered |= buttonsUnder(*container, onScreen);
+    const QRect bounds =
+        QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())), QSize(c->Width(), c->Height())) & clip;
+    if (bounds.isEmpty())
+      continue;
+    if (isButton(c))
+      buttons << bounds;
+    else if (const auto *container = dynamic_cast<const TWinControl *>(c))
+      shownButtons(*container, bounds, buttons);
   }
-  return covered;
 }
 
-QRect buttonsUnder(const TForm &window, QRect onScreen) {
-  return window.Visible() ? buttonsUnder(static_cast<const TWinControl &>(window), onScreen) : QRect();
+void shownButtons(const TForm &window, QList<QRect> &buttons) {
+  // A maximised window shows its controls up to the screen's edge, beyond its design size.
+  if (window.Visible())
+    shownButtons(window, QRect(window.ClientToScreen(QPoint(0, 0)), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)),
+                 buttons);
 }
 
 // Runs an operation on the tool image's bitmap and shows the result at once. No tool image, or a
@@ -120,32 +133,24 @@ void TForm3::Button1Click(TComponent *) {
   if (!Form2)
     return;
   Form2->Show();
-  // Right of the palette's frame, moved in where the screen ends.
-  const QPoint inset(Form2->Left() - windowFrame(*Form2).left(), Form2->Top() - windowFrame(*Form2).top());
-  Form2->setLeft(windowFrame(*this).right() + 1 + inset.x());
-  const auto target = ActiveToolImage();
-  if (target)
-    Form2->setTop(target->Image2->Top());
-  const QPoint wanted(Form2->Left(), Form2->Top());
-  keepWindowOnScreen(*Form2);
-  const QPoint movedIn(Form2->Left(), Form2->Top());
-  const QRect covered = target ? buttonsUnder(*target->window, windowFrame(*Form2)) : QRect();
-  if (movedIn == wanted || covered.isEmpty())
-    return;
-  // Moved in, it would lie over the tool window's buttons: just below them, below the palette, or
-  // left of it, the first of these that covers none.
+  // Right of the palette's frame, level with the tool's picture, where that hides none of the
+  // buttons of the tool window and the palette; else the nearest place beside the palette that
+  // hides none.
+  const QRect frame = windowFrame(*Form2);
+  const QPoint inset(Form2->Left() - frame.left(), Form2->Top() - frame.top());
   const QRect palette = windowFrame(*this);
-  const QPoint elsewhere[] = {
-      {movedIn.x(), covered.bottom() + 1 + inset.y()},
-      {palette.left() + inset.x(), palette.bottom() + 1 + inset.y()},
-      {palette.left() - windowFrame(*Form2).width() + inset.x(), palette.top() + inset.y()}};
-  for (const QPoint place : elsewhere) {
-    Form2->SetBounds(place.x(), place.y(), Form2->Width(), Form2->Height());
-    keepWindowOnScreen(*Form2);
-    if (buttonsUnder(*target->window, windowFrame(*Form2)).isEmpty())
-      return;
+  const auto target = ActiveToolImage();
+  const QPoint wanted(palette.right() + 1, target ? target->Image2->Top() - inset.y() : frame.top());
+  PlacementRoom room{availableScreenArea(), {}, {}, {}};
+  if (Visible()) {
+    room.anchor = palette;
+    room.keepClear << palette;
+    shownButtons(*this, room.buttons);
   }
-  Form2->SetBounds(movedIn.x(), movedIn.y(), Form2->Width(), Form2->Height());
+  if (target)
+    shownButtons(*target->window, room.buttons);
+  const QPoint place = clearPlace(frame.size(), wanted, room) + inset;
+  Form2->SetBounds(place.x(), place.y(), Form2->Width(), Form2->Height());
 }
 
 void TForm3::Button2Click(TComponent *) {

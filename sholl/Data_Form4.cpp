@@ -1,6 +1,7 @@
 #include "sholl/Data_Form4.h"
 #include "counting/data_table.h"
 #include "counting/datafile.h"
+#include "frame/window_chrome.h"
 #include "sholl/sholl_table.h"
 #include "vcl/grids.h"
 
@@ -81,6 +82,8 @@ TForm4::TForm4(TComponent *AOwner) : TForm(AOwner, "Data_Form4") {
   table.countCellEdited = [this](int col, int row) { countCellEdited(col, row); };
   table.bufferBeforeDialog = true;
   table_ = std::make_unique<DataTable>(*tableControls_, table);
+  // On a screen too low for it the whole window shrinks, so that every result row can be read.
+  fitWindowToAvailableArea(*this);
   bindEvents();
   finishCreate();
 }

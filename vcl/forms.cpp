@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextEdit>
+#include <algorithm>
 
 TApplication *Application = nullptr;
 static TScreen theScreen;
@@ -188,6 +189,26 @@ void TForm::placeOnFirstShow() {
   }
 }
 
+QRect TForm::restoredGeometry() const {
+  // Large enough for the controls laid out for this screen (panels moved to its right edge, rows
+  // moved below the data panel), within the area the desktop leaves to windows.
+  const int menuHeight = Height() - ClientHeight();
+  QSize size = bounds_.size();
+  for (int i = 0; i < ControlCount(); ++i) {
+    const TControl *c = Controls(i);
+    if (c->Visible())
+      size = size.expandedTo(QSize(c->Left() + c->Width(), menuHeight + c->Top() + c->Height()));
+  }
+  const QRect room = screenSeam().available().marginsRemoved(kWindowFrameAllowance);
+  size = size.boundedTo(room.size());
+  const auto keptIn = [](int start, int length, int from, int limit) {
+    return from + std::max(0, std::min(start - from, limit - length));
+  };
+  return QRect(QPoint(keptIn(bounds_.left(), size.width(), room.left(), room.width()),
+                      keptIn(bounds_.top(), size.height(), room.top(), room.height())),
+               size);
+}
+
 void TForm::setVisible(bool visible) {
   if (loading_) {
     designVisible_ = visible;
@@ -198,10 +219,14 @@ void TForm::setVisible(bool visible) {
   if (visible) {
     if (!wasVisible)
       placeOnFirstShow();
-    if (windowState_ == wsMaximized)
+    if (windowState_ == wsMaximized) {
+      // Once: a window hidden while maximised keeps the place it had before.
+      if (!wasVisible && !form_->isMaximized())
+        form_->setGeometry(restoredGeometry());
       form_->showMaximized();
-    else
+    } else {
       form_->show();
+    }
     form_->raise();
     form_->activateWindow();
   } else {

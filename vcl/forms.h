@@ -26,8 +26,10 @@ using TMessageEvent = std::function<void(TMsg &Msg, bool &Handled)>;
 class FormWidget;
 
 // The title bar and borders a window manager puts around a window, allowed for wherever a window
-// is placed before it has been shown and its real frame is known.
-inline constexpr QMargins kWindowFrameAllowance{4, 30, 4, 4};
+// is placed before it has been shown and its real frame is known. The bottom takes in the resize
+// handle that some window managers draw there (5 pixels), so that a window as high as the screen
+// allows keeps its whole frame on it.
+inline constexpr QMargins kWindowFrameAllowance{4, 30, 4, 6};
 
 class TForm : public TWinControl {
   VCL_CLASS(TForm)
@@ -92,6 +94,9 @@ protected:
 
 private:
   void placeOnFirstShow();
+  // The window's place and size when taken out of its maximised state: its bounds, grown to take in
+  // its controls, cut to the area the desktop leaves to windows (frame allowed for) and moved into it.
+  QRect restoredGeometry() const;
   FormWidget *form_;
   QWidget *client_;
   // The bounds the form was given. The window manager and the user move and resize the window

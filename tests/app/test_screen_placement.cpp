@@ -1,5 +1,6 @@
-// Every window opens inside the screen's available area, and no control of a fitted window lies
-// off the screen, on the screens the program meets most.
+// Every window the program opens lies inside the screen's available area, no control of a fitted
+// window lies off it, and the brightness and contrast window hides no button: a table of the
+// screens the program meets most by its windows.
 #include "app/Inicio_Form6.h"
 #include "counting/Area_Form9.h"
 #include "counting/Grid_Form8.h"
@@ -11,7 +12,11 @@
 #include "sholl/Data_Form4.h"
 #include "sholl/MainForm.h"
 #include "support/app_fixture.h"
+#include "support/files.h"
 #include "vcl/buttons.h"
+#include "vcl/comctrls.h"
+#include <QDir>
+#include <QImage>
 #include <QWidget>
 
 namespace {
@@ -19,15 +24,78 @@ namespace {
 struct Screen {
   QSize size;
   QRect available;
+  const char *name;
 };
 
-void PrintTo(const Screen &s, std::ostream *os) {
-  *os << s.size.width() << "x" << s.size.height();
+const Screen kScreens[] = {
+    {{1024, 600}, {0, 0, 1024, 600}, "1024x600"},
+    {{1024, 768}, {0, 0, 1024, 768}, "1024x768"},
+    {{1280, 1024}, {0, 0, 1280, 1024}, "1280x1024"},
+    {{1366, 768}, {0, 0, 1366, 768}, "1366x768"},
+    {{1600, 900}, {0, 0, 1600, 900}, "1600x900"},
+    // A panel along the bottom of the screen.
+    {{1280, 1024}, {0, 0, 1280, 994}, "1280x1024_panel30"},
+};
+
+enum class Window {
+  Welcome,
+  Calibration,
+  Sholl,
+  ShollData,
+  SimpleCounter,
+  GridCounter,
+  AreaTool,
+  // The palette and the brightness and contrast window, opened from each tool with a BMP picture.
+  BrightnessFromSholl,
+  BrightnessFromSimpleCounter,
+  BrightnessFromGridCounter,
+  BrightnessFromAreaTool,
+};
+
+const char *nameOf(Window w) {
+  switch (w) {
+  case Window::Welcome:
+    return "Welcome";
+  case Window::Calibration:
+    return "Calibration";
+  case Window::Sholl:
+    return "Sholl";
+  case Window::ShollData:
+    return "ShollData";
+  case Window::SimpleCounter:
+    return "SimpleCounter";
+  case Window::GridCounter:
+    return "GridCounter";
+  case Window::AreaTool:
+    return "AreaTool";
+  case Window::BrightnessFromSholl:
+    return "BrightnessFromSholl";
+  case Window::BrightnessFromSimpleCounter:
+    return "BrightnessFromSimpleCounter";
+  case Window::BrightnessFromGridCounter:
+    return "BrightnessFromGridCounter";
+  case Window::BrightnessFromAreaTool:
+    return "BrightnessFromAreaTool";
+  }
+  return "";
 }
 
-// The window's frame as the window manager draws it around the window's bounds.
-QRect frameOf(const TForm &w) {
-  return windowFrame(w);
+void PrintTo(const Screen &s, std::ostream *os) {
+  *os << s.name;
+}
+
+void PrintTo(Window w, std::ostream *os) {
+  *os << nameOf(w);
+}
+
+using Case = std::tuple<Screen, Window>;
+
+std::string caseName(const ::testing::TestParamInfo<Case> &info) {
+  return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
+}
+
+QString rectText(QRect r) {
+  return QString("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // Every visible control of the window whose visible part (clipped by its containers) reaches
@@ -41,15 +109,16 @@ void controlsOutside(const TWinControl &parent, QPoint origin, QRect clip, QRect
     if (rect.isEmpty())
       continue;
     if (!room.contains(rect))
-      outside << QString("%1 (%2, %3, %4 x %5)")
-                     .arg(c->Name())
-                     .arg(rect.left())
-                     .arg(rect.top())
-                     .arg(rect.width())
-                     .arg(rect.height());
+      outside << c->Name() + " " + rectText(rect);
     if (auto *container = dynamic_cast<const TWinControl *>(c))
       controlsOutside(*container, origin + QPoint(c->Left(), c->Top()), rect, room, outside);
   }
+}
+
+// Push buttons, radio buttons, check boxes and up-down arrows.
+bool isButton(const TControl *c) {
+  return dynamic_cast<const TButton *>(c) || dynamic_cast<const TButtonControl *>(c) ||
+         dynamic_cast<const TUpDown *>(c);
 }
 
 // The buttons of the window, shown on the screen, that lie under the screen rectangle.
@@ -58,16 +127,170 @@ void buttonsUnder(const TWinControl &parent, QRect onScreen, QStringList &covere
     const TControl *c = parent.Controls(i);
     if (!c->Visible())
       continue;
-    if (dynamic_cast<const TButton *>(c) &&
-        onScreen.intersects(
-            QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())), QSize(c->Width(), c->Height()))))
+    if (isButton(c) && onScreen.intersects(QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())),
+                                                 QSize(c->Width(), c->Height()))))
       covered << c->Name();
     if (auto *container = dynamic_cast<const TWinControl *>(c))
       buttonsUnder(*container, onScreen, covered);
   }
 }
 
-class ScreenPlacement : public AppFixture, public ::testing::WithParamInterface<Screen> {
+class ScreenPlacement : public AppFixture, public ::testing::WithParamInterface<Case> {
+protected:
+  void SetUp() override {
+    startWindows = false;
+    AppFixture::SetUp();
+    fake->screen.screen = screen().size;
+    fake->screen.area = screen().available;
+    startProgram();
+    Form6->Show();
+  }
+  const Screen &screen() const { return std::get<0>(GetParam()); }
+  QRect area() const { return screen().available; }
+
+  void expectFrameOnScreen(const TForm &w) {
+    const QRect frame = windowFrame(w);
+    EXPECT_TRUE(area().contains(frame))
+        << w.Name().toStdString() << " frame " << rectText(frame).toStdString();
+  }
+
+  // A window the screen's size fits (or one that fits itself to the available area): its frame
+  // inside the area and every control inside its client area.
+  void expectFittedWindow(const TForm &w) {
+    expectFrameOnScreen(w);
+    QStringList outside;
+    const QRect client(0, 0, w.ClientWidth(), w.ClientHeight());
+    controlsOutside(w, QPoint(0, 0), client, client, outside);
+    EXPECT_TRUE(outside.isEmpty()) << w.Name().toStdString() << " in " << w.ClientWidth() << " x "
+                                   << w.ClientHeight() << ": " << outside.join(", ").toStdString();
+  }
+
+  // A maximised window: every control inside the maximised client area, and the window taken out
+  // of its maximised state inside the available area, frame and all.
+  void expectMaximisedWindow(const TForm &w) {
+    ASSERT_EQ(w.WindowState(), wsMaximized);
+    const QSize room = maximisedClientSize(w);
+    QStringList outside;
+    // A maximised window shows the controls placed beyond its design size, up to the screen's edge.
+    const QRect shown(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    controlsOutside(w, QPoint(0, 0), shown, QRect(QPoint(0, 0), room), outside);
+    EXPECT_TRUE(outside.isEmpty()) << w.Name().toStdString() << " in " << room.width() << " x "
+                                   << room.height() << ": " << outside.join(", ").toStdString();
+    const QRect restored = w.widget()->normalGeometry().marginsAdded(kWindowFrameAllowance);
+    EXPECT_TRUE(area().contains(restored))
+        << w.Name().toStdString() << " restored to " << rectText(restored).toStdString();
+    // Restored, it still shows every control: the table, Save file and Close included.
+    const QSize restoredClient =
+        w.widget()->normalGeometry().size() - QSize(0, w.Height() - w.ClientHeight());
+    outside.clear();
+    controlsOutside(w, QPoint(0, 0), shown, QRect(QPoint(0, 0), restoredClient), outside);
+    EXPECT_TRUE(outside.isEmpty()) << w.Name().toStdString() << " restored, in " << restoredClient.width()
+                                   << " x " << restoredClient.height() << ": "
+                                   << outside.join(", ").toStdString();
+  }
+
+  // Opens a BMP picture in the tool, then the palette and the brightness and contrast window.
+  void openBrightnessFrom(TForm &tool, TButton &open, TButton &transform) {
+    const QString path = tempPath("placement/cells.bmp");
+    QDir().mkpath(path.section('/', 0, -2));
+    QImage picture(64, 48, QImage::Format_RGB888);
+    picture.fill(QColor(90, 140, 60));
+    ASSERT_TRUE(picture.save(path));
+    fake->dialogs.openAnswers = {path};
+    open.Click();
+    ASSERT_TRUE(transform.Visible() && transform.Parent()->Visible()) << "a BMP offers the palette";
+    transform.Click();
+    ASSERT_TRUE(Form3->Visible());
+    Form3->Button1->Click();
+    ASSERT_TRUE(Form2->Visible());
+    expectFrameOnScreen(*Form3);
+    expectFrameOnScreen(*Form2);
+    const QRect brightness = windowFrame(*Form2), palette = windowFrame(*Form3);
+    QStringList covered;
+    buttonsUnder(tool, brightness, covered);
+    buttonsUnder(*Form3, brightness, covered);
+    EXPECT_TRUE(covered.isEmpty()) << "brightness and contrast window " << rectText(brightness).toStdString()
+                                   << " over " << covered.join(", ").toStdString();
+    EXPECT_FALSE(brightness.intersects(palette))
+        << rectText(brightness).toStdString() << " on the palette " << rectText(palette).toStdString();
+    // It stays beside the palette: their frames touch.
+    EXPECT_TRUE(brightness.adjusted(-1, -1, 1, 1).intersects(palette))
+        << rectText(brightness).toStdString() << " away from the palette " << rectText(palette).toStdString();
+  }
+};
+
+TEST_P(ScreenPlacement, TheWindowLiesInTheAvailableArea) {
+  switch (std::get<1>(GetParam())) {
+  case Window::Welcome:
+    expectFittedWindow(*Form6);
+    break;
+  case Window::Calibration:
+    Form6->BitBtn3->Click();
+    ASSERT_TRUE(Form5->Visible());
+    expectMaximisedWindow(*Form5);
+    break;
+  case Window::Sholl:
+    Form6->BitBtn1->Click();
+    expectMaximisedWindow(*Form1);
+    break;
+  case Window::ShollData:
+    Form6->BitBtn1->Click();
+    Form1->BtnData->Click();
+    ASSERT_TRUE(Form4->Visible());
+    // Every result row, down to the mean maximum length, can be read.
+    expectFittedWindow(*Form4);
+    for (const TEdit *row : {Form4->CellsPerCircle[0], Form4->CellProportion[0],
+                             Form4->MeanLabelsPerCircle[0], Form4->Edit43, Form4->Edit44})
+      EXPECT_LE(row->Top() + row->Height(), Form4->ClientHeight()) << row->Name().toStdString();
+    // Shrunk only where the screen is too low for it.
+    if (area().height() >= 742 + kWindowFrameAllowance.top() + kWindowFrameAllowance.bottom()) {
+      EXPECT_EQ(Form4->ClientHeight(), 742);
+    }
+    break;
+  case Window::SimpleCounter:
+    Form6->BitBtn4->Click();
+    expectMaximisedWindow(*Form7);
+    break;
+  case Window::GridCounter:
+    Form6->BitBtn5->Click();
+    expectMaximisedWindow(*Form8);
+    break;
+  case Window::AreaTool:
+    Form6->BitBtn6->Click();
+    expectMaximisedWindow(*Form9);
+    break;
+  case Window::BrightnessFromSholl:
+    Form6->BitBtn1->Click();
+    openBrightnessFrom(*Form1, *Form1->BtnAbrir, *Form1->OpenTransformForm);
+    break;
+  case Window::BrightnessFromSimpleCounter:
+    Form6->BitBtn4->Click();
+    openBrightnessFrom(*Form7, *Form7->BtnAbrir, *Form7->OpenTransformForm);
+    break;
+  case Window::BrightnessFromGridCounter:
+    Form6->BitBtn5->Click();
+    openBrightnessFrom(*Form8, *Form8->BtnAbrir, *Form8->OpenTransformForm);
+    break;
+  case Window::BrightnessFromAreaTool:
+    Form6->BitBtn6->Click();
+    openBrightnessFrom(*Form9, *Form9->BtnAbrir, *Form9->OpenTransformForm);
+    break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenPlacement,
+    ::testing::Combine(::testing::ValuesIn(kScreens),
+                       ::testing::Values(Window::Welcome, Window::Calibration, Window::Sholl,
+                                         Window::ShollData, Window::SimpleCounter, Window::GridCounter,
+                                         Window::AreaTool, Window::BrightnessFromSholl,
+                                         Window::BrightnessFromSimpleCounter,
+                                         Window::BrightnessFromGridCounter, Window::BrightnessFromAreaTool)),
+    caseName);
+
+// The controls that the grid counter and the area tool move from under their data panel on narrow
+// screens do not come to lie over one another, the data panel or the picture.
+class MovedControls : public AppFixture, public ::testing::WithParamInterface<Screen> {
 protected:
   void SetUp() override {
     startWindows = false;
@@ -76,73 +299,12 @@ protected:
     fake->screen.area = GetParam().available;
     startProgram();
     Form6->Show();
-    Form6->BitBtn1->Click();
-    Form6->BitBtn4->Click();
     Form6->BitBtn5->Click();
     Form6->BitBtn6->Click();
-    Form6->BitBtn3->Click();
-  }
-  void expectFrameOnScreen(const TForm &w, const char *name) {
-    const QRect frame = frameOf(w), area = GetParam().available;
-    if (frame.width() <= area.width() && frame.height() <= area.height())
-      EXPECT_TRUE(area.contains(frame)) << name << " at " << frame.x() << ", " << frame.y() << ", "
-                                        << frame.width() << " x " << frame.height();
-    else
-      EXPECT_TRUE(area.contains(frame.topLeft())) << name << " larger than the screen, starts off it";
-  }
-
-  void expectControlsOnScreen(const TForm &w, const char *name) {
-    const bool maximised = w.WindowState() == wsMaximized;
-    if (!maximised)
-      expectFrameOnScreen(w, name);
-    const QSize room = maximised ? maximisedClientSize(w) : QSize(w.ClientWidth(), w.ClientHeight());
-    QStringList outside;
-    // A maximised window shows the controls placed beyond its design size, up to the screen's edge.
-    const QSize shown =
-        maximised ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : QSize(w.ClientWidth(), w.ClientHeight());
-    controlsOutside(w, QPoint(0, 0), QRect(QPoint(0, 0), shown), QRect(QPoint(0, 0), room), outside);
-    EXPECT_TRUE(outside.isEmpty()) << name << " in " << room.width() << " x " << room.height() << ": "
-                                   << outside.join(", ").toStdString();
   }
 };
 
-TEST_P(ScreenPlacement, EveryWindowAndEveryControlOfTheFittedWindowsIsOnTheScreen) {
-  expectControlsOnScreen(*Form6, "welcome window");
-  expectControlsOnScreen(*Form5, "calibration window");
-  expectControlsOnScreen(*Form1, "Sholl window");
-  expectControlsOnScreen(*Form7, "simple counter");
-  Form1->BtnData->Click();
-  expectFrameOnScreen(*Form4, "Sholl data window");
-  // The palette beside each tool's picture, and the brightness and contrast window beside it.
-  const std::pair<TForm *, TButton *> tools[] = {{Form1, Form1->OpenTransformForm},
-                                                 {Form7, Form7->OpenTransformForm},
-                                                 {Form8, Form8->OpenTransformForm},
-                                                 {Form9, Form9->OpenTransformForm}};
-  for (const auto &[window, button] : tools) {
-    SCOPED_TRACE(window->Name().toStdString());
-    button->Click();
-    expectFrameOnScreen(*Form3, "palette");
-    Form3->Button1->Click();
-    expectFrameOnScreen(*Form2, "brightness and contrast window");
-    // It stands right of the palette where the screen leaves room for it.
-    if (frameOf(*Form3).right() + frameOf(*Form2).width() < GetParam().available.right()) {
-      EXPECT_GT(frameOf(*Form2).left(), frameOf(*Form3).right());
-    } else {
-      // Where it would have to move in from the screen's edge, it keeps off the tool window's buttons.
-      QStringList covered;
-      buttonsUnder(*window, frameOf(*Form2), covered);
-      EXPECT_TRUE(covered.isEmpty()) << "brightness and contrast window over "
-                                     << covered.join(", ").toStdString();
-    }
-  }
-}
-
-// The controls that the grid counter and the area tool move from under their data panel on narrow
-// screens stay inside the window on low ones too.
-TEST_P(ScreenPlacement, TheGridCounterAndTheAreaToolKeepTheirMovedControlsOnTheScreen) {
-  expectControlsOnScreen(*Form8, "grid counter");
-  expectControlsOnScreen(*Form9, "area tool");
-  // Nor do they come to lie over one another, the data panel or the picture.
+TEST_P(MovedControls, TheGridCounterAndTheAreaToolKeepThemApart) {
   const auto bounds = [](const TForm &w, const QString &name) {
     const auto *c = dynamic_cast<const TControl *>(w.FindComponent(name));
     return c ? QRect(c->Left(), c->Top(), c->Width(), c->Height()) : QRect();
@@ -164,13 +326,9 @@ TEST_P(ScreenPlacement, TheGridCounterAndTheAreaToolKeepTheirMovedControlsOnTheS
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenPlacement,
-                         ::testing::Values(Screen{{1024, 600}, {0, 0, 1024, 600}},
-                                           Screen{{1024, 768}, {0, 0, 1024, 768}},
-                                           Screen{{1280, 1024}, {0, 0, 1280, 1024}},
-                                           Screen{{1366, 768}, {0, 0, 1366, 768}},
-                                           Screen{{1600, 900}, {0, 0, 1600, 900}},
-                                           // A panel along the bottom of the screen.
-                                           Screen{{1280, 1024}, {0, 0, 1280, 994}}));
+INSTANTIATE_TEST_SUITE_P(Screens, MovedControls, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen> &info) {
+                           return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -45,6 +45,24 @@ TEST(KeptOnScreen, APlacementThatPassesAnEdgeMovesInByThatMuch) {
     EXPECT_EQ(keptOnScreen(w.frame, panelled), w.kept);
 }
 
+TEST(FactorToFit, AWindowTooLargeForTheAreaTakesTheLargestFactorThatFits) {
+  const QSize frame(8, 34); // borders and title bar
+  const struct {
+    QSize client, available;
+    std::optional<int> factor;
+  } cases[] = {
+      {{888, 742}, {1280, 1024}, std::nullopt}, // fits: unchanged
+      {{888, 742}, {1280, 776}, std::nullopt},  // just fits
+      {{888, 742}, {1024, 768}, 98},            // 727 + 34 = 761
+      {{888, 742}, {1024, 600}, 76},            // 564 + 34 = 598
+      {{888, 742}, {800, 480}, 60},             // 445 + 34 = 479
+      {{888, 742}, {600, 1024}, 66},            // too wide: 586 + 8 = 594
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(factorToFit(c.client, frame, c.available), c.factor)
+        << c.available.width() << " x " << c.available.height();
+}
+
 TEST(ScreenScaleFactor, EachWindowTakesItsOwnRowOfTheTable) {
   const ScreenCase cases[] = {
       {1024, 768, 80, 80, 80, 80},
