@@ -53,18 +53,6 @@ std::optional<int> screenScaleFactor(FittedWindow window, int screenWidth, int s
   return std::nullopt;
 }
 
-int keptInside(int start, int length, int limit) {
-  return std::max(0, std::min(start, limit - length));
-}
-
-QRect keptOnScreen(QRect frame, QRect available) {
-  const int left =
-      available.left() + keptInside(frame.left() - available.left(), frame.width(), available.width());
-  const int top =
-      available.top() + keptInside(frame.top() - available.top(), frame.height(), available.height());
-  return QRect(QPoint(left, top), frame.size());
-}
-
 QSize maximisedClientSize(QSize available, int menuHeight) {
   const QMargins &m = kWindowFrameAllowance;
   return QSize(available.width() - m.left() - m.right(),

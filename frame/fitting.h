@@ -5,6 +5,7 @@
 // Everything here is value-in, value-out; the windows' BtnEscalado, BtnPantalla and
 // LoadControlPositions apply the results to their controls.
 #include "vcl/inifiles.h"
+#include "vcl/screen_area.h"
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -13,12 +14,6 @@
 #include <optional>
 #include <vector>
 
-// The left (or top) edge that keeps a span of that length within 0 .. limit: moved in by as much
-// as it passes the limit, and never before 0 (a span longer than the limit starts at 0).
-int keptInside(int start, int length, int limit);
-// A window's frame moved into the available area by as much as it lies outside; a frame larger
-// than the area keeps its top left corner in it.
-QRect keptOnScreen(QRect frame, QRect available);
 // The client area a maximised window gets: the available area less the frame and the menu bar.
 QSize maximisedClientSize(QSize available, int menuHeight);
 // M of ScaleBy(M, 100) for a window too large for the available area: the largest that brings

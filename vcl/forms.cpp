@@ -4,6 +4,7 @@
 #include "vcl/os/seams.h"
 #include "vcl/property_values.h"
 #include "vcl/register.h"
+#include "vcl/screen_area.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -200,13 +201,7 @@ QRect TForm::restoredGeometry() const {
       size = size.expandedTo(QSize(c->Left() + c->Width(), menuHeight + c->Top() + c->Height()));
   }
   const QRect room = screenSeam().available().marginsRemoved(kWindowFrameAllowance);
-  size = size.boundedTo(room.size());
-  const auto keptIn = [](int start, int length, int from, int limit) {
-    return from + std::max(0, std::min(start - from, limit - length));
-  };
-  return QRect(QPoint(keptIn(bounds_.left(), size.width(), room.left(), room.width()),
-                      keptIn(bounds_.top(), size.height(), room.top(), room.height())),
-               size);
+  return keptOnScreen(QRect(bounds_.topLeft(), size.boundedTo(room.size())), room);
 }
 
 void TForm::setVisible(bool visible) {
