@@ -42,8 +42,10 @@ LineEnd calibrationLineEnd(int x, int y, const ImageArea &area) {
   return result;
 }
 
-RealLengthReading readRealLength(const QString &text) {
-  long double value = 0;
+namespace {
+
+// The text read once: how it reads, and its value when it is a number.
+RealLengthReading readRealLength(const QString &text, long double &value) {
   if (!TryStrToFloat(text, value) || !(value > 0))
     return RealLengthReading::NotPositive;
   if (value < kSmallestRealLength || value > kLargestRealLength)
@@ -51,10 +53,18 @@ RealLengthReading readRealLength(const QString &text) {
   return RealLengthReading::Valid;
 }
 
+} // namespace
+
+RealLengthReading readRealLength(const QString &text) {
+  long double value = 0;
+  return readRealLength(text, value);
+}
+
 std::optional<long double> realLengthValue(const QString &text) {
-  if (readRealLength(text) != RealLengthReading::Valid)
+  long double value = 0;
+  if (readRealLength(text, value) != RealLengthReading::Valid)
     return std::nullopt;
-  return StrToFloat(text);
+  return value;
 }
 
 CalibrationOkOutcome calibrationOkOutcome(bool originSet, bool endSet, const QString &realLength,
