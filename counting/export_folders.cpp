@@ -89,26 +89,27 @@ std::optional<ExportMark> workbookMark(const QString &path, const ExportMark *ex
   return mark;
 }
 
-// The folder's mark when it holds the mark and nothing else but the workbook it names, unchanged
+// True when the folder holds its mark and nothing else but the workbook the mark names, unchanged
 // since it was written.
-std::optional<ExportMark> untouchedMark(const QString &folder) {
-  const QDir dir(folder);
-  const auto mark = readMark(dir.filePath(QLatin1String(kExportMarkFileName)));
-  if (!mark)
-    return std::nullopt;
+bool untouched(const QDir &dir, const ExportMark &mark) {
   for (const QString &entry :
        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
     if (entry == QLatin1String(kExportMarkFileName))
       continue;
-    if (entry != mark->workbook)
-      return std::nullopt;
-    const auto now = workbookMark(dir.filePath(entry), &*mark);
-    if (!now || *now != *mark)
-      return std::nullopt;
+    if (entry != mark.workbook)
+      return false;
+    const auto now = workbookMark(dir.filePath(entry), &mark);
+    if (!now || *now != mark)
+      return false;
   }
   // A folder whose workbook the user moved away holds only the mark, nothing of theirs.
-  return mark;
+  return true;
 }
+
+struct MarkedFolder {
+  QFileInfo folder;
+  ExportMark mark;
+};
 
 } // namespace
 
@@ -162,28 +163,31 @@ void markExportFolder(const QString &workbookPath) {
 
 void removeOldExportFolders(const QString &tempFolder) {
   static const QRegularExpression exportFolder(QStringLiteral("^morvane-[A-Za-z0-9]{6}$"));
-  QFileInfoList folders;
+  QList<MarkedFolder> folders;
   for (const QFileInfo &entry :
        QDir(tempFolder)
            .entryInfoList({QStringLiteral("morvane-*")},
                           QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
-    if (exportFolder.match(entry.fileName()).hasMatch() && entry.isDir() && !entry.isSymLink() &&
-        entry.ownerId() == ::getuid() &&
-        readMark(QDir(entry.absoluteFilePath()).filePath(QLatin1String(kExportMarkFileName))))
-      folders << entry;
+    if (!exportFolder.match(entry.fileName()).hasMatch() || !entry.isDir() || entry.isSymLink() ||
+        entry.ownerId() != ::getuid())
+      continue;
+    if (const auto mark =
+            readMark(QDir(entry.absoluteFilePath()).filePath(QLatin1String(kExportMarkFileName))))
+      folders << MarkedFolder{entry, *mark};
   }
   if (folders.size() < 2)
     return;
-  std::sort(folders.begin(), folders.end(),
-            [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() > b.lastModified(); });
+  std::sort(folders.begin(), folders.end(), [](const MarkedFolder &a, const MarkedFolder &b) {
+    return a.folder.lastModified() > b.folder.lastModified();
+  });
   for (qsizetype i = 1; i < folders.size(); ++i) {
-    const QDir folder(folders[i].absoluteFilePath());
-    const auto mark = untouchedMark(folder.path());
-    if (!mark)
+    const QDir folder(folders[i].folder.absoluteFilePath());
+    const ExportMark &mark = folders[i].mark;
+    if (!untouched(folder, mark))
       continue;
     // By name, not recursively: should anything appear meanwhile, the folder stays with it.
-    QFile::remove(folder.filePath(mark->workbook));
+    QFile::remove(folder.filePath(mark.workbook));
     QFile::remove(folder.filePath(QLatin1String(kExportMarkFileName)));
-    QDir(tempFolder).rmdir(folders[i].fileName());
+    QDir(tempFolder).rmdir(folders[i].folder.fileName());
   }
 }
