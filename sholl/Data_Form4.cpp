@@ -184,10 +184,7 @@ void TForm4::countCellEdited(int col, int row) {
   // until a band of its row changes.
   if (col < 1 || col > ShollBands)
     return;
-  std::array<QString, ShollBands> bands;
-  for (int band = 1; band <= ShollBands; ++band)
-    bands[size_t(band - 1)] = StringGrid1->Cells(band, row);
-  StringGrid1->setCells(ShollTotalColumn, row, shollRowTotal(bands));
+  StringGrid1->setCells(ShollTotalColumn, row, shollRowTotal(shollBandCells(*StringGrid1, row)));
 }
 
 void TForm4::DeleteRow1Click(TComponent *) {

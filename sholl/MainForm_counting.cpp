@@ -11,23 +11,6 @@
 #include "vcl/sysutils.h"
 #include <array>
 
-namespace {
-
-constexpr int kLabelColumn = 0;
-constexpr int kTotalColumn = 8;
-constexpr int kImageColumn = 9;
-
-// The seven band cells of row `row` as they read now; empty while the row does not exist yet.
-std::array<QString, ShollBands> bandCells(const TStringGrid &table, int row) {
-  std::array<QString, ShollBands> bands;
-  if (row < table.RowCount())
-    for (int band = 1; band <= ShollBands; ++band)
-      bands[size_t(band - 1)] = table.Cells(band, row);
-  return bands;
-}
-
-} // namespace
-
 int TForm1::bandCount(int band) const {
   return StrToInt(BandCounters[size_t(band - 1)]->Text());
 }
@@ -52,7 +35,7 @@ void TForm1::ImageCirculosClick(TComponent *) {
   std::array<QString, ShollBands> bands;
   QString total;
   if (band > 0 && table) {
-    bands = bandCells(*table, n);
+    bands = shollBandCells(*table, n);
     bands[size_t(band - 1)] = IntToStr(countedUp(readCountCell(bands[size_t(band - 1)])));
     total = shollRowTotal(bands);
   }
@@ -64,8 +47,8 @@ void TForm1::ImageCirculosClick(TComponent *) {
     // The table grows to the current data set's row when needed and never shrinks under a click.
     if (table->RowCount() < n + 1)
       table->setRowCount(n + 1);
-    table->setCells(kLabelColumn, n, Trim(LabelCell->Caption()));
-    table->setCells(kImageColumn, n, EditImageFile->Text());
+    table->setCells(ShollLabelColumn, n, Trim(LabelCell->Caption()));
+    table->setCells(ShollImageColumn, n, EditImageFile->Text());
     table->setRow(n);
   }
   if (band == 0) {
@@ -77,7 +60,7 @@ void TForm1::ImageCirculosClick(TComponent *) {
   ListBox1->Items().Add(QLatin1String(bandCounterName(band)));
   if (table) {
     table->setCells(band, n, bands[size_t(band - 1)]);
-    table->setCells(kTotalColumn, n, total);
+    table->setCells(ShollTotalColumn, n, total);
   }
   DataWindow.endRowChange(change, n);
   ListBox2->Items().Add(LabelX->Caption());
@@ -103,7 +86,7 @@ void TForm1::ImageUnDoClick(TComponent *) {
   std::array<QString, ShollBands> bands;
   QString total;
   if (writesRow) {
-    bands = bandCells(*table, n);
+    bands = shollBandCells(*table, n);
     bands[size_t(band - 1)] = IntToStr(countedDown(readCountCell(bands[size_t(band - 1)])));
     total = shollRowTotal(bands);
   }
@@ -118,7 +101,7 @@ void TForm1::ImageUnDoClick(TComponent *) {
     counter->setText(IntToStr(countedDown(bandCount(band))));
     if (writesRow) {
       table->setCells(band, n, bands[size_t(band - 1)]);
-      table->setCells(kTotalColumn, n, total);
+      table->setCells(ShollTotalColumn, n, total);
     }
   }
   DataWindow.markUnsaved();

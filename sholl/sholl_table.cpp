@@ -2,6 +2,7 @@
 #include "counting/cell_editing.h"
 #include "counting/count_steps.h"
 #include "vcl/exception.h"
+#include "vcl/grids.h"
 #include "vcl/sysutils.h"
 #include <limits>
 
@@ -16,6 +17,14 @@ QStringList shollTableHeaders(bool handedOver) {
 
 bool isShollCountColumn(int column) {
   return column >= 1 && column <= ShollTotalColumn;
+}
+
+std::array<QString, ShollBands> shollBandCells(const TStringGrid &table, int row) {
+  std::array<QString, ShollBands> bands;
+  if (row < table.RowCount())
+    for (int band = 1; band <= ShollBands; ++band)
+      bands[size_t(band - 1)] = table.Cells(band, row);
+  return bands;
 }
 
 QString shollRowTotal(const std::array<QString, ShollBands> &bands) {

@@ -1,10 +1,13 @@
 #pragma once
-// The layout of the Sholl data table and the rules of its rows, over plain texts.
+// The layout of the Sholl data table and the rules of its rows, over plain texts and the grid
+// that holds them.
 #include "counting/datafile.h" // dataSetLabel, shared with the counting tools
 #include "sholl/sholl_statistics.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+class TStringGrid;
 
 constexpr int ShollColumns = 10;
 constexpr int ShollLabelColumn = 0;
@@ -16,6 +19,10 @@ QStringList shollTableHeaders(bool handedOver = false);
 
 // Count columns (the seven bands and the total) take only whole numbers or nothing.
 bool isShollCountColumn(int column);
+
+// The seven band cells (columns 1 to 7) of row `row` of a Sholl table as they read now; all empty
+// while the table has no such row.
+std::array<QString, ShollBands> shollBandCells(const TStringGrid &table, int row);
 
 // A row's total: the sum of its seven band cells (`bands`, columns 1 to 7) as they read, an empty
 // cell being 0, as text. It is written whenever a band of the row changes, so a total never
