@@ -159,14 +159,19 @@ void TForm9::DrawAreaRect(TPenMode mode, QPoint a, QPoint b) {
 }
 
 void TForm9::CalibrationClick(TComponent *) {
-  if (!Form5 || !CalibrationComplete())
+  // A rectangle whose area cannot be worked out shows none: the box must never go on showing the
+  // area of an earlier rectangle beside this one. The other boxes keep the last calibration used.
+  if (!Form5 || !CalibrationComplete()) {
+    EditAREA->setText(QString());
     return;
-  // Lengths that cannot be used change nothing, as without calibration.
+  }
   const std::optional<QString> area = rectangleAreaText(
       StrToInt(Edit11->Text()), StrToInt(Edit12->Text()), StrToInt(Edit13->Text()), StrToInt(Edit14->Text()),
       Form5->Edit1->Text(), Form5->EditHipotenuse->Text(), fittingFactorsFor(this));
-  if (!area)
+  if (!area) {
+    EditAREA->setText(QString());
     return;
+  }
   LabelUnits->setCaption(Form5->ComboBox1->Text());
   LabelCuadrado->setCaption("2");
   EditHipotenusa->setText(Form5->EditHipotenuse->Text());

@@ -177,17 +177,31 @@ void removeOldExportFolders(const QString &tempFolder) {
   }
   if (folders.size() < 2)
     return;
-  std::sort(folders.begin(), folders.end(), [](const MarkedFolder &a, const MarkedFolder &b) {
+  // The latest export is the one its mark says was written last. A folder's own time changes
+  // whenever anything comes or goes in it, as a spreadsheet program's lock file does when an
+  // older workbook is opened again; the folder used last stays as well, since that program may
+  // still be reading it.
+  const auto latestBy = [&](auto later) {
+    return std::min_element(folders.cbegin(), folders.cend(), later)->folder.fileName();
+  };
+  const QString latestExport = latestBy([](const MarkedFolder &a, const MarkedFolder &b) {
+    if (a.mark.modifiedNs != b.mark.modifiedNs)
+      return a.mark.modifiedNs > b.mark.modifiedNs;
+    return a.folder.fileName() > b.folder.fileName();
+  });
+  const QString usedLast = latestBy([](const MarkedFolder &a, const MarkedFolder &b) {
     return a.folder.lastModified() > b.folder.lastModified();
   });
-  for (qsizetype i = 1; i < folders.size(); ++i) {
-    const QDir folder(folders[i].folder.absoluteFilePath());
-    const ExportMark &mark = folders[i].mark;
+  for (const MarkedFolder &marked : folders) {
+    if (marked.folder.fileName() == latestExport || marked.folder.fileName() == usedLast)
+      continue;
+    const QDir folder(marked.folder.absoluteFilePath());
+    const ExportMark &mark = marked.mark;
     if (!untouched(folder, mark))
       continue;
     // By name, not recursively: should anything appear meanwhile, the folder stays with it.
     QFile::remove(folder.filePath(mark.workbook));
     QFile::remove(folder.filePath(QLatin1String(kExportMarkFileName)));
-    QDir(tempFolder).rmdir(folders[i].folder.fileName());
+    QDir(tempFolder).rmdir(marked.folder.fileName());
   }
 }

@@ -32,8 +32,9 @@ std::optional<ExportMark> parseExportMark(const QByteArray &text);
 void markExportFolder(const QString &workbookPath);
 
 // Removes from `tempFolder` the export folders of earlier runs that hold the mark and nothing
-// else but the workbook it names, unchanged since it was written; the newest marked folder stays
-// whatever it holds, as the spreadsheet program may still be reading it. Only folders of this
+// else but the workbook it names, unchanged since it was written. The latest export (by the time
+// its mark records) and the folder used last (by the folder's own time) stay whatever they hold,
+// as the spreadsheet program may still be reading them. Only folders of this
 // user whose names match the template exactly are looked at; links are neither followed nor
 // removed, and everything else stays.
 void removeOldExportFolders(const QString &tempFolder);

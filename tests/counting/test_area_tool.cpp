@@ -129,6 +129,64 @@ TEST_F(AreaTool, WithoutAUsableCalibrationNoAreaAndNoMessage) {
   }
 }
 
+// After rectangles with a usable calibration, each change of the calibration is followed by a
+// smaller rectangle: where its area cannot be worked out, the box is emptied rather than left
+// holding the larger rectangle's area.
+TEST_F(AreaTool, ARectangleWithoutAUsableLengthNeverKeepsAnEarlierArea) {
+  enum class Change { None, Confirmed, TypedWithoutOk, RefusedOk };
+  struct Case {
+    const char *name;
+    Change change;
+    const char *area;
+  };
+  const Case cases[] = {
+      {"no calibration", Change::None, ""},
+      {"a confirmed length", Change::Confirmed, "2"},
+      {"an unreadable length typed without OK", Change::TypedWithoutOk, ""},
+      {"a length that OK refuses", Change::RefusedOk, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    FormatSettings.DecimalSeparator = '.';
+    fake->messages.shown.clear();
+    // A 300-pixel line that is 3 long.
+    calibrate("3", "300");
+    press(a->CrossBrush);
+    drag(a->ImageCirculos, {{100, 50}, {400, 200}});
+    EXPECT_EQ(a->EditAREA->Text(), "4.5");
+    drag(a->ImageCirculos, {{100, 50}, {700, 350}});
+    EXPECT_EQ(a->EditAREA->Text(), "18");
+    switch (c.change) {
+    case Change::None:
+      calibrate("", "0", "");
+      break;
+    case Change::Confirmed:
+      calibrate("6", "300");
+      break;
+    case Change::TypedWithoutOk:
+      Form5->Edit1->setText("3,5x");
+      break;
+    case Change::RefusedOk:
+      // The user's separator is a comma, so "2.5" is refused and stays in the edit.
+      FormatSettings.DecimalSeparator = ',';
+      Form5->RadioButton1->setChecked(true);
+      Form5->RadioButton2->setChecked(true);
+      Form5->Edit1->setText("2.5");
+      Form5->BitBtn1->Click();
+      ASSERT_EQ(fake->messages.shown.size(), 1u);
+      EXPECT_TRUE(fake->messages.shown[0].text.startsWith("The real size of the line must be"));
+      EXPECT_EQ(Form5->Edit1->Text(), "2.5");
+      fake->messages.shown.clear();
+      break;
+    }
+    for (int rectangle = 0; rectangle < 2; ++rectangle) {
+      drag(a->ImageCirculos, {{100, 50}, {200, 100}});
+      EXPECT_EQ(a->EditAREA->Text(), c.area) << "rectangle " << rectangle + 1;
+    }
+    EXPECT_TRUE(fake->messages.shown.empty()) << fake->messages.texts().join(" | ").toStdString();
+  }
+}
+
 TEST_F(AreaTool, ARubberBandLeavesExactlyOneRectangleWithItsHatch) {
   fake->dialogs.colorAnswers.push_back(QColor(Qt::blue));
   user([&] { a->Edit6->Click(); });

@@ -136,17 +136,36 @@ TEST_F(ExportFolders, OnlyUntouchedOlderExportsGo) {
   EXPECT_EQ(entriesOf(temp.path()), expected) << entriesOf(temp.path()).join(" ").toStdString();
 }
 
-// The newest export is kept by its folder's time; any older one that is untouched goes.
-TEST_F(ExportFolders, TheNewestMarkedFolderStays) {
-  const QString older = exported("morvane-000001"), middle = exported("morvane-000002"),
-                newest = exported("morvane-000003");
-  setModifiedHoursAgo(older, 30);
-  setModifiedHoursAgo(middle, 20);
-  setModifiedHoursAgo(newest, 10);
+// The latest export is the one whose mark records the latest export, whatever has happened in the
+// folders since: a spreadsheet program that makes and removes its lock file beside an older
+// workbook makes that folder the one used last, which stays too, while the export between them goes.
+TEST_F(ExportFolders, TheLatestExportByItsMarkAndTheFolderUsedLastStay) {
+  // Each workbook as written that many hours ago, then marked.
+  const auto exportedHoursAgo = [&](const QString &name, int hours) {
+    const QString folder = temp.filePath(name);
+    EXPECT_TRUE(QDir().mkpath(folder));
+    writeWorkbook({{"Data", "Value"}, {"Data 1", "12"}}, folder + "/Data.xlsx", '.', {});
+    setModifiedHoursAgo(folder + "/Data.xlsx", hours);
+    markExportFolder(folder + "/Data.xlsx");
+    setModifiedHoursAgo(folder, hours);
+    return folder;
+  };
+  // Named so that neither the names' order nor the order of creation tells the newest.
+  const QString oldest = exportedHoursAgo("morvane-zzzzz1", 30);
+  const QString newest = exportedHoursAgo("morvane-000003", 10);
+  exportedHoursAgo("morvane-mmmmm2", 20);
+  // The oldest workbook opened again: its lock file comes and goes.
+  writeFile(oldest + "/.~lock.Data.xlsx#", "lock");
+  ASSERT_TRUE(QFile::remove(oldest + "/.~lock.Data.xlsx#"));
+  ASSERT_GT(QFileInfo(oldest).lastModified(), QFileInfo(newest).lastModified());
+
+  const QStringList kept{"morvane-000003", "morvane-zzzzz1"};
   removeOldExportFolders(temp.path());
-  EXPECT_EQ(entriesOf(temp.path()), QStringList{"morvane-000003"});
+  EXPECT_EQ(entriesOf(temp.path()), kept);
+  EXPECT_EQ(entriesOf(newest), (QStringList{".morvane-export", "Data.xlsx"}));
+  EXPECT_EQ(entriesOf(oldest), (QStringList{".morvane-export", "Data.xlsx"}));
   removeOldExportFolders(temp.path());
-  EXPECT_EQ(entriesOf(temp.path()), QStringList{"morvane-000003"});
+  EXPECT_EQ(entriesOf(temp.path()), kept);
 }
 
 } // namespace
