@@ -15,6 +15,7 @@
 #include <functional>
 
 class TComponent;
+struct CellInput;
 
 // Shows why a data file was not read, under `title`: a refused tag with its own message, a broken
 // file with its path and what is wrong. False, for the reader to return.
@@ -52,6 +53,10 @@ struct DataTableOptions {
   // Called after one count cell, (`col`, `row`), was typed, pasted or emptied in place, before the
   // statistics follow: a table whose row holds a total of its counts writes it there.
   std::function<void(int col, int row)> countCellEdited;
+  // Asked before count cell (`col`, `row`) takes `text` (a whole number, or empty when the cell is
+  // emptied) typed, pasted or emptied in place: the message that refuses it, or nothing. A table
+  // whose row holds a total of its counts refuses a count that total could not hold.
+  std::function<QString(int col, int row, const QString &text)> countCellRefusal;
   // "Save file" rebuilds the buffer from the table before its dialog, whatever the answer (the
   // Sholl table); otherwise only once the file is written.
   bool bufferBeforeDialog = false;
@@ -149,6 +154,9 @@ private:
   // The focused cell, when it is a data cell.
   bool focusedCell(int &col, int &row) const;
   bool isCountColumn(int col) const;
+  // A text about to go into cell (`col`, `row`) in place: the shared rules for any cell, then the
+  // table's own refusal of a count.
+  CellInput checkedInput(int col, int row, const QString &typed) const;
   // After an edit of a cell in column `col`: the data is unsaved, the statistics follow the Value.
   void cellChanged(int col);
   // After an edit of the one cell (`col`, `row`) in place: as cellChanged, with the table's own step

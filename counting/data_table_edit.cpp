@@ -10,6 +10,15 @@ bool DataTable::isCountColumn(int col) const {
   return col >= options_.firstCountColumn && col <= options_.lastCountColumn;
 }
 
+CellInput DataTable::checkedInput(int col, int row, const QString &typed) const {
+  CellInput input = checkCellInput(typed, isCountColumn(col));
+  if (input.accepted && isCountColumn(col) && options_.countCellRefusal) {
+    input.error = options_.countCellRefusal(col, row, input.text);
+    input.accepted = input.error.isEmpty();
+  }
+  return input;
+}
+
 bool DataTable::focusedCell(int &col, int &row) const {
   col = ui.StringGrid1->Col();
   row = ui.StringGrid1->Row();
@@ -36,7 +45,7 @@ void DataTable::StringGrid1MouseDown(TComponent *, TMouseButton Button, TShiftSt
 }
 
 void DataTable::StringGrid1ValidateEdit(TComponent *, int ACol, int ARow, QString &Value, bool &Accept) {
-  const CellInput input = checkCellInput(Value, isCountColumn(ACol));
+  const CellInput input = checkedInput(ACol, ARow, Value);
   if (!input.accepted) {
     Accept = false;
     // The editor may try to hand its text over again while the message is up (it loses the
@@ -74,7 +83,7 @@ void DataTable::PasteCell1Click(TComponent *) {
   int col = 0, row = 0;
   if (!focusedCell(col, row))
     return;
-  const CellInput input = checkCellInput(clipboardSeam().text(), isCountColumn(col));
+  const CellInput input = checkedInput(col, row, clipboardSeam().text());
   if (!input.accepted)
     throw EConvertError(input.error);
   ui.StringGrid1->setCells(col, row, input.text);
@@ -85,6 +94,9 @@ void DataTable::DeleteCell1Click(TComponent *) {
   int col = 0, row = 0;
   if (!focusedCell(col, row))
     return;
+  const CellInput input = checkedInput(col, row, QString());
+  if (!input.accepted)
+    throw EConvertError(input.error);
   ui.StringGrid1->setCells(col, row, QString());
   oneCellChanged(col, row);
 }

@@ -80,6 +80,9 @@ TForm4::TForm4(TComponent *AOwner) : TForm(AOwner, "Data_Form4") {
     table.rowClipboard << qMakePair(k, RowClipboard[k - 1]);
   table.deleteRow = [this] { DeleteRow1Click(DeleteRow1); };
   table.countCellEdited = [this](int col, int row) { countCellEdited(col, row); };
+  table.countCellRefusal = [this](int col, int row, const QString &text) {
+    return shollBandRefusal(shollBandCells(*StringGrid1, row), col, text);
+  };
   table.bufferBeforeDialog = true;
   table_ = std::make_unique<DataTable>(*tableControls_, table);
   // On a screen too low for it the whole window shrinks, so that every result row can be read.
@@ -180,8 +183,9 @@ void TForm4::BtnDeleteListClick(TComponent *) {
 }
 
 void TForm4::countCellEdited(int col, int row) {
-  // A band edited in place: the row's total follows its bands. A total edited in place stands
-  // until a band of its row changes.
+  // A band edited in place: the row's total follows its bands (a band whose total a cell could not
+  // hold was refused before it went in). A total edited in place stands until a band of its row
+  // changes.
   if (col < 1 || col > ShollBands)
     return;
   StringGrid1->setCells(ShollTotalColumn, row, shollRowTotal(shollBandCells(*StringGrid1, row)));

@@ -4,6 +4,7 @@
 #include "vcl/exception.h"
 #include "vcl/grids.h"
 #include "vcl/sysutils.h"
+#include <algorithm>
 #include <limits>
 
 QStringList shollTableHeaders(bool handedOver) {
@@ -27,16 +28,38 @@ std::array<QString, ShollBands> shollBandCells(const TStringGrid &table, int row
   return bands;
 }
 
-QString shollRowTotal(const std::array<QString, ShollBands> &bands) {
+namespace {
+
+constexpr long long LargestCount = std::numeric_limits<int>::max();
+constexpr long long SmallestCount = std::numeric_limits<int>::min();
+
+long long bandSum(const std::array<QString, ShollBands> &bands) {
   long long total = 0;
-  bool counted = false;
-  for (const QString &band : bands) {
+  for (const QString &band : bands)
     total += readCountCell(band);
-    counted = counted || !band.isEmpty();
-  }
-  if (total > std::numeric_limits<int>::max() || total < std::numeric_limits<int>::min())
+  return total;
+}
+
+} // namespace
+
+QString shollRowTotal(const std::array<QString, ShollBands> &bands) {
+  const long long total = bandSum(bands);
+  if (total > LargestCount || total < SmallestCount)
     throw EConvertError(notAnIntegerMessage(IntToStr(total)));
+  const bool counted = std::any_of(bands.begin(), bands.end(), [](const QString &b) { return !b.isEmpty(); });
   return counted ? IntToStr(total) : QString();
+}
+
+QString shollBandRefusal(std::array<QString, ShollBands> bands, int band, const QString &text) {
+  if (band < 1 || band > ShollBands)
+    return {};
+  bands[size_t(band - 1)] = text;
+  const long long total = bandSum(bands);
+  if (total >= SmallestCount && total <= LargestCount)
+    return {};
+  const QString what = text.isEmpty() ? QStringLiteral("Emptying this cell") : "'" + text + "'";
+  return total > LargestCount ? what + " would take the row's total past " + IntToStr(LargestCount)
+                              : what + " would take the row's total below " + IntToStr(SmallestCount);
 }
 
 bool shollTableHoldsData(const QList<QStringList> &rows) {

@@ -31,6 +31,11 @@ std::array<QString, ShollBands> shollBandCells(const TStringGrid &table, int row
 // EConvertError, and so does a sum past the largest whole number a cell holds.
 QString shollRowTotal(const std::array<QString, ShollBands> &bands);
 
+// Why `text` (a whole number, or empty for a cell emptied) may not go into band `band` (1 to 7) of
+// a row whose bands read `bands`: the row's total would then lie beyond what a cell holds, so the
+// cell and its total would disagree. Empty when the text may go in.
+QString shollBandRefusal(std::array<QString, ShollBands> bands, int band, const QString &text);
+
 // Whether "New grid" must ask before emptying the table: some cell of columns 1 to 9 holds text
 // (the labels of column 0 do not count).
 bool shollTableHoldsData(const QList<QStringList> &rows);

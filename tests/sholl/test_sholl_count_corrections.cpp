@@ -276,4 +276,154 @@ TEST_F(ShollCorrections, ABandCounterAtZeroStaysAtZero) {
   EXPECT_TRUE(history().isEmpty());
 }
 
+// A band typed or pasted in place near the largest count a cell holds. Within it the row's total
+// follows; past it the text is refused before the cell changes: the cell, the total, the results,
+// the saved flag and the saved record stay as they were.
+struct LargestCountCase {
+  const char *what;
+  std::vector<Step> before; // what fills the rows before the edit
+  Step edit;                // a pasted cell comes from a clipboard holding `edit.text`
+  QList<QStringList> counts;
+  QString circle2; // Circle 2's mean labels
+  QString message; // the one message shown, or none
+};
+
+TEST_F(ShollCorrections, ABandThatWouldTakeTheTotalPastTheLargestCountIsRefusedBeforeTheCellChanges) {
+  const std::vector<Step> twoClicks{{Step::Click, Band2}, {Step::Click, Band5}};
+  const std::vector<Step> nearTheTop{
+      {Step::Click, Band2}, {Step::Click, Band5}, {Step::Type, 5, 1, "2147483640"}};
+  const QStringList clicked{"", "1", "", "", "1", "", "", "2"};
+  const QStringList topRow{"", "1", "", "", "2147483640", "", "", "2147483641"};
+  const QString past = QStringLiteral(" would take the row's total past 2147483647");
+  const LargestCountCase cases[] = {
+      {"typed, the total just under",
+       twoClicks,
+       {Step::Type, 2, 1, "2147483645"},
+       {{"", "2147483645", "", "", "1", "", "", "2147483646"}},
+       "2147483645" + PM + "0",
+       ""},
+      {"typed, the total at the largest count",
+       twoClicks,
+       {Step::Type, 2, 1, "2147483646"},
+       {{"", "2147483646", "", "", "1", "", "", "2147483647"}},
+       "2147483646" + PM + "0",
+       ""},
+      {"typed, the total one past",
+       twoClicks,
+       {Step::Type, 2, 1, "2147483647"},
+       {clicked},
+       "1" + PM + "0",
+       "'2147483647'" + past},
+      {"pasted, the total at the largest count",
+       twoClicks,
+       {Step::PasteCell, 2, 1, "2147483646"},
+       {{"", "2147483646", "", "", "1", "", "", "2147483647"}},
+       "2147483646" + PM + "0",
+       ""},
+      {"pasted, the total one past",
+       twoClicks,
+       {Step::PasteCell, 2, 1, "2147483647"},
+       {clicked},
+       "1" + PM + "0",
+       "'2147483647'" + past},
+      {"a small band typed into a row near the top, at it",
+       nearTheTop,
+       {Step::Type, 3, 1, "6"},
+       {{"", "1", "6", "", "2147483640", "", "", "2147483647"}},
+       "1" + PM + "0",
+       ""},
+      {"a small band typed into a row near the top, past it",
+       nearTheTop,
+       {Step::Type, 3, 1, "100"},
+       {topRow},
+       "1" + PM + "0",
+       "'100'" + past},
+      {"a small band pasted into a row near the top, past it",
+       nearTheTop,
+       {Step::PasteCell, 3, 1, "7"},
+       {topRow},
+       "1" + PM + "0",
+       "'7'" + past},
+      {"a count no cell holds keeps its own message",
+       twoClicks,
+       {Step::Type, 2, 1, "2147483648"},
+       {clicked},
+       "1" + PM + "0",
+       "'2147483648' is not a valid integer value"},
+      {"a negative band emptied",
+       {{Step::Click, Band2},
+        {Step::Type, 1, 1, "-10"},
+        {Step::Type, 2, 1, "2147483647"},
+        {Step::Type, 5, 1, "5"}},
+       {Step::DeleteCell, 1, 1},
+       {{"-10", "2147483647", "", "", "5", "", "", "2147483642"}},
+       "2147483647" + PM + "0",
+       "Emptying this cell" + past},
+      {"a row at the top pasted over the next",
+       {{Step::Click, Band2},
+        {Step::Type, 2, 1, "2147483647"},
+        {Step::NextDataSet},
+        {Step::Click, Band1},
+        {Step::CopyRow, 1, 1}},
+       {Step::PasteRow, 1, 2},
+       {{"", "2147483647", "", "", "", "", "", "2147483647"},
+        {"", "2147483647", "", "", "", "", "", "2147483647"}},
+       "2147483647" + PM + "0",
+       ""},
+  };
+  int number = 0;
+  for (const LargestCountCase &c : cases) {
+    SCOPED_TRACE(c.what);
+    f = launch();
+    data = Form4;
+    f->BtnFix->Click();
+    run(c.before);
+    // Saved first, so that the flag shows whether the edit changed the data.
+    const QString file = QStringLiteral("largest_%1").arg(++number);
+    savedRecords(file);
+    fake->clipboard.contents = QString::fromLatin1(c.edit.text);
+    fake->messages.shown.clear();
+    run(c.edit);
+    const bool refused = !c.message.isEmpty();
+    EXPECT_EQ(fake->messages.texts(), refused ? QStringList{c.message} : QStringList{});
+    EXPECT_EQ(counts(), c.counts);
+    EXPECT_EQ(data->MeanLabelsPerCircle[1]->Text(), c.circle2);
+    expectResultsOfTheTable();
+    EXPECT_EQ(data->saved(), refused) << "a refused edit leaves the saved flag";
+    // "Save file" writes the rows as they now read (after a refusal the file saved before holds them).
+    const QStringList records = savedRecords(file);
+    fake->dialogs.saveAnswers.clear();
+    for (int r = 0; r < c.counts.size(); ++r) {
+      QStringList record{"Data " + QString::number(r + 1)};
+      for (const QString &cell : c.counts[r])
+        record << (cell.isEmpty() ? "0" : cell);
+      EXPECT_EQ(records.mid(r * 10, 9), record) << records.join('|').toStdString();
+    }
+  }
+}
+
+TEST_F(ShollCorrections, AClickThatWouldCountPastTheLargestCountChangesNothing) {
+  run({{Step::Click, Band2}, {Step::Type, 2, 1, "2147483646"}, {Step::Click, Band2}});
+  const QList<QStringList> top{{"", "2147483647", "", "", "", "", "", "2147483647"}};
+  ASSERT_EQ(counts(), top);
+  ASSERT_TRUE(fake->messages.shown.empty());
+  savedRecords("click_top");
+  const QImage overlay = f->ImageCirculos->Picture().image();
+  const QStringList shown = results();
+  // The band itself would pass it, then the total with another band.
+  for (int distance : {Band2, Band5}) {
+    SCOPED_TRACE(distance);
+    fake->messages.shown.clear();
+    clickFromCentre(distance, 0);
+    EXPECT_EQ(fake->messages.texts(), QStringList{"'2147483648' is not a valid integer value"});
+    EXPECT_EQ(counts(), top);
+    EXPECT_EQ(history(), QStringList({"Edit12", "Edit12"}));
+    EXPECT_EQ(f->ListBox2->Items().Count(), 2);
+    EXPECT_EQ(counters(), QStringList({"0", "2", "0", "0", "0", "0", "0"}));
+    EXPECT_TRUE(f->ImageCirculos->Picture().image() == overlay) << "no mark drawn";
+    EXPECT_EQ(results(), shown);
+    EXPECT_TRUE(data->saved());
+  }
+}
+
 } // namespace

@@ -249,4 +249,33 @@ TEST(ShollTable, ARowsTotalIsTheSumOfItsBandsAsTheyRead) {
   EXPECT_THROW(shollRowTotal(Bands{"2147483647", "1", "", "", "", "", ""}), EConvertError) << "past an int";
 }
 
+TEST(ShollTable, ABandIsRefusedWhenTheRowsTotalCouldNotHoldIt) {
+  using Bands = std::array<QString, ShollBands>;
+  const Bands clicked{"", "1", "", "", "1", "", ""};
+  const Bands nearTheTop{"", "1", "", "", "2147483640", "", ""};
+  const Bands withNegative{"2147483647", "5", "-10", "", "", "", ""};
+  const struct {
+    const char *what;
+    Bands bands;
+    int band;
+    const char *text;
+    const char *refusal;
+  } cases[] = {
+      {"just under", clicked, 2, "2147483646", ""},
+      {"at the largest count", clicked, 2, "2147483647",
+       "'2147483647' would take the row's total past 2147483647"},
+      {"the band's own count is replaced, not added", nearTheTop, 5, "2147483646", ""},
+      {"the others' sum reaches the largest", nearTheTop, 2, "7", ""},
+      {"one past it", nearTheTop, 2, "8", "'8' would take the row's total past 2147483647"},
+      {"an empty row takes the largest count", Bands{}, 7, "2147483647", ""},
+      {"below the smallest", Bands{"-2147483648", "", "", "", "", "", ""}, 2, "-1",
+       "'-1' would take the row's total below -2147483648"},
+      {"a cell emptied", withNegative, 3, "",
+       "Emptying this cell would take the row's total past 2147483647"},
+      {"the total column is no band", clicked, 8, "2147483647", ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(shollBandRefusal(c.bands, c.band, QString::fromLatin1(c.text)), c.refusal) << c.what;
+}
+
 } // namespace
