@@ -3,6 +3,7 @@
 #include "counting/datafile.h"
 #include "frame/window_chrome.h"
 #include "sholl/sholl_table.h"
+#include "vcl/entry_close.h"
 #include "vcl/grids.h"
 
 TForm4 *Form4 = nullptr;
@@ -148,7 +149,8 @@ void TForm4::ButtonCloseClick(TComponent *) {
 }
 
 void TForm4::ButtonCloseMouseEnter(TComponent *Sender) {
-  ButtonCloseClick(Sender);
+  // The click the user was making goes with the window, not to the Sholl window or logo beneath.
+  closeOnPointerEntry(*ButtonClose, [&] { ButtonCloseClick(Sender); });
 }
 
 void TForm4::BtnCellSizeClick(TComponent *Sender) {

@@ -1,7 +1,9 @@
 // Where the keyboard focus goes when its control hides or is disabled, where a press without a move
-// before it is taken to be, and what a window's handlers do while it is destroyed.
+// before it is taken to be, where the click goes after a window closed on the pointer's entry, and what
+// a window's handlers do while it is destroyed.
 #include "support/fakes.h"
 #include "vcl/dfm.h"
+#include "vcl/entry_close.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
@@ -9,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -182,6 +185,52 @@ TEST_F(InputLayer, APressAfterThePointerLeftMovesItAgainAndTheFormGetsOnlyItsOwn
   press(&form, {280, 10});
   press(&form, {110, 120});
   EXPECT_EQ(seen, QStringList({"overlay 5,5", "overlay 5,5", "form 280,10"}));
+}
+
+// Presses as the platform delivers them to a window, which hands them to the widget under the pointer.
+void clickThroughWindow(TForm &form, QPoint global) {
+  QWindow *window = form.widget()->windowHandle();
+  const QPointF local = window->mapFromGlobal(QPointF(global));
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, local, local, QPointF(global), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &e);
+  }
+}
+
+TEST_F(InputLayer, AWindowClosedOnEntryHoldsBackTheClickAtItsControlUntilItShowsAgainOrGoes) {
+  for (bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "the closed window is destroyed" : "the closed window shows again");
+    TTestForm under(kForm);
+    under.SetBounds(100, 100, 300, 200);
+    activate(under);
+    auto *over = new TTestForm(kForm);
+    over->SetBounds(100, 100, 300, 200);
+    activate(*over);
+    int underClicks = 0, overClicks = 0;
+    under.findComponent<TButton>("BtnNext")->OnClick = [&](TComponent *) { ++underClicks; };
+    auto *closing = over->findComponent<TButton>("BtnNext");
+    closing->OnClick = [&](TComponent *) { ++overClicks; };
+    closing->OnMouseEnter = [&](TComponent *) { closeOnPointerEntry(*closing, [&] { over->Close(); }); };
+    const QPoint aim = closing->widget()->mapToGlobal(QPoint(50, 15));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(closing->widget(), &enter);
+    ASSERT_FALSE(over->Visible());
+    clickThroughWindow(under, aim);
+    ASSERT_EQ(underClicks, 0) << "held back";
+    if (destroyed) {
+      delete over;
+      clickThroughWindow(under, aim);
+      EXPECT_EQ(underClicks, 1);
+    } else {
+      closing->OnMouseEnter = nullptr;
+      over->Show();
+      clickThroughWindow(*over, aim);
+      EXPECT_EQ(overClicks, 1);
+      EXPECT_EQ(underClicks, 0);
+      delete over;
+    }
+  }
 }
 
 // A digit typed into the edit: an edit that was typed into runs its exit handler when left.
