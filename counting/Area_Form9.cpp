@@ -149,16 +149,22 @@ void TForm9::ImageCirculosClick(TComponent *) {
 }
 
 void TForm9::BtnEscaladoClick(TComponent *) {
-  fitWindowToScreen(*this, FittedWindow::CountingTool);
+  fitMaximisedWindowToScreen(
+      *this, FittedWindow::CountingTool, [this] { layOutForScreen(); }, findComponent<TImage>("Image6"));
 }
 
 void TForm9::BtnPantallaClick(TComponent *) {
   smallScreenButtonFonts(*this);
-  const int screenWidth = Screen->Width();
   Image1->BringToFront();
-  Image1->setWidth(screenWidth);
   LabelCabecera->BringToFront();
   Label14->BringToFront();
+  layOutForScreen();
+  BtnBorraImagenCirculos->Click();
+}
+
+void TForm9::layOutForScreen() {
+  const int screenWidth = Screen->Width();
+  Image1->setWidth(screenWidth);
   PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
   PanelDataCounter->setLeft(screenWidth - PanelDataCounter->Width());
   keepControlsInsideMaximisedWindow(*this);
@@ -166,7 +172,6 @@ void TForm9::BtnPantallaClick(TComponent *) {
   // that has no room left; the hatches and the mode button shown in their place move together.
   Workspace->keepGroupsUncovered(
       {{PanelLabel}, {BtnClear}, {PanelLineEdition, BtnCircles}, {PanelFix}, {PanelArrows}});
-  BtnBorraImagenCirculos->Click();
 }
 
 void TForm9::FormKeyDown(TComponent *, int &Key, TShiftState) {

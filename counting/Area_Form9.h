@@ -84,6 +84,9 @@ public:
 
 private:
   void bindEvents();
+  // The moves of BtnPantalla: the right-hand panels to the screen's right edge, and what they
+  // would cover out from under them.
+  void layOutForScreen();
   // The steps every hatch button shares; ClearBrush asks its question in more cases.
   void chooseHatch(AreaHatch hatch, bool askWhenUnsaved);
   // Area mode: the hatch panel and "Click Data" shown, the marks panel and undo hidden.

@@ -128,15 +128,20 @@ void TForm8::BtnCalibrationClick(TComponent *) {
 }
 
 void TForm8::BtnEscaladoClick(TComponent *) {
-  fitWindowToScreen(*this, FittedWindow::CountingTool);
+  fitMaximisedWindowToScreen(
+      *this, FittedWindow::CountingTool, [this] { layOutForScreen(); }, findComponent<TImage>("Image6"));
 }
 
 void TForm8::BtnPantallaClick(TComponent *) {
   smallScreenButtonFonts(*this);
+  BtnBorraImagenCirculos->Click();
+  layOutForScreen();
+}
+
+void TForm8::layOutForScreen() {
   const int screenWidth = Screen->Width();
   PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
   PanelDataCounter->setLeft(screenWidth - PanelDataCounter->Width() + 20);
-  BtnBorraImagenCirculos->Click();
   Image1->setWidth(screenWidth);
   keepControlsInsideMaximisedWindow(*this);
   Workspace->keepControlsUncovered({PanelLabel, PanelLineEdition, BtnClear});

@@ -58,6 +58,9 @@ public:
 
 private:
   void bindEvents();
+  // The moves of BtnPantalla: the right-hand panels to the screen's right edge, and what they
+  // would cover out from under them.
+  void layOutForScreen();
   // With marks in the current data set the whole overlay is rebuilt, otherwise the grid alone.
   void redrawAfterLineChange();
   std::unique_ptr<DataTable> Table;

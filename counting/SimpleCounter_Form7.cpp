@@ -97,12 +97,17 @@ void TForm7::BtnCalibrationClick(TComponent *) {
 }
 
 void TForm7::BtnEscaladoClick(TComponent *) {
-  fitWindowToScreen(*this, FittedWindow::CountingTool);
+  fitMaximisedWindowToScreen(
+      *this, FittedWindow::CountingTool, [this] { layOutForScreen(); }, Image6);
 }
 
 void TForm7::BtnPantallaClick(TComponent *) {
   smallScreenButtonFonts(*this);
   BtnBorraImagenCirculos->Click();
+  layOutForScreen();
+}
+
+void TForm7::layOutForScreen() {
   const int screenWidth = Screen->Width();
   Image1->setWidth(screenWidth);
   PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);

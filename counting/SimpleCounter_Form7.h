@@ -54,6 +54,9 @@ public:
 
 private:
   void bindEvents();
+  // The moves of BtnPantalla: the right-hand panels to the screen's right edge, and what they
+  // would cover out from under them.
+  void layOutForScreen();
   std::unique_ptr<CountingWorkspace> Workspace;
   std::unique_ptr<DataTable> Table;
 };

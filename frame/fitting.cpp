@@ -72,6 +72,31 @@ std::optional<int> factorToFit(QSize client, QSize around, QSize available) {
   return factor;
 }
 
+bool layoutShowsEveryControl(const std::vector<LaidOutControl> &controls, QSize room) {
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const LaidOutControl &c = controls[i];
+    if (c.after.isEmpty())
+      continue;
+    if (c.after.x() + c.after.width() > room.width() || c.after.y() + c.after.height() > room.height())
+      return false;
+    if (c.backdrop)
+      continue;
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const LaidOutControl &other = controls[j];
+      if (!other.backdrop && c.after.intersects(other.after) && !c.before.intersects(other.before))
+        return false;
+    }
+  }
+  return true;
+}
+
+std::optional<int> largestFactorBelow(int start, const std::function<bool(int)> &fits) {
+  for (int factor = start - 1; factor >= 1; --factor)
+    if (fits(factor))
+      return factor;
+  return std::nullopt;
+}
+
 std::vector<ButtonFontPass> smallScreenFontPasses(int screenHeight) {
   std::vector<ButtonFontPass> passes;
   if (screenHeight <= 600)

@@ -21,6 +21,19 @@ QSize maximisedClientSize(QSize available, int menuHeight);
 // when the window fits as it is.
 std::optional<int> factorToFit(QSize client, QSize around, QSize available);
 
+// A control of a window that lays itself out for the screen: its bounds before and after the layout.
+struct LaidOutControl {
+  QRect before, after;
+  // The frame drawn around the picture: controls moved beside the picture may cover its edge.
+  bool backdrop = false;
+};
+// Whether the layout shows every control: none passes the right or bottom edge of the client area
+// `room`, and none lies over another that it did not lie over before. A control with an empty
+// rectangle shows nothing and is left out.
+bool layoutShowsEveryControl(const std::vector<LaidOutControl> &controls, QSize room);
+// The largest factor below `start`, down to 1, at which `fits` holds; nothing when none does.
+std::optional<int> largestFactorBelow(int start, const std::function<bool(int)> &fits);
+
 // The windows that fit themselves to the screen. The simple counter, the grid counter and the
 // area tool share one table.
 enum class FittedWindow { Welcome, Calibration, Sholl, CountingTool };

@@ -14,24 +14,103 @@ namespace {
 // Kept on the window itself, so that it goes with the window.
 constexpr char kFittingFactorProperty[] = "fittingFactor";
 
+void scaleWindow(TForm &window, int factor) {
+  if (factor == kScaleDivisor)
+    return;
+  window.ScaleBy(factor, kScaleDivisor);
+  window.widget()->setProperty(kFittingFactorProperty, factor);
+}
+
+// What the frame and the menu bar add to the client area; they do not scale.
+QSize aroundClientArea(const TForm &window) {
+  const QMargins &m = kWindowFrameAllowance;
+  return QSize(m.left() + m.right(), m.top() + m.bottom() + window.Height() - window.ClientHeight());
+}
+
+std::optional<int> factorToFitAvailableArea(const TForm &window) {
+  return factorToFit(QSize(window.ClientWidth(), window.ClientHeight()), aroundClientArea(window),
+                     availableScreenArea().size());
+}
+
+// A window's geometry as it was made: its client size and font, and each control's bounds and font,
+// so that it can be scaled afresh by another factor.
+class WindowGeometry {
+public:
+  explicit WindowGeometry(TForm &window)
+      : window_(window), client_(window.ClientWidth(), window.ClientHeight()),
+        fontHeight_(window.Font().Height()) {
+    for (int i = 0; i < window.ComponentCount(); ++i)
+      if (auto *c = dynamic_cast<TControl *>(window.Components(i)))
+        controls_.push_back({c, QRect(c->Left(), c->Top(), c->Width(), c->Height()), c->Font().Height()});
+  }
+  void restore() const {
+    window_.Font().setHeight(fontHeight_);
+    window_.setClientWidth(client_.width());
+    window_.setClientHeight(client_.height());
+    for (const Control &saved : controls_) {
+      // The font first: a label sized by its text takes a new size from it.
+      saved.control->Font().setHeight(saved.fontHeight);
+      saved.control->SetBounds(saved.bounds.x(), saved.bounds.y(), saved.bounds.width(),
+                               saved.bounds.height());
+    }
+  }
+
+private:
+  struct Control {
+    TControl *control;
+    QRect bounds;
+    int fontHeight;
+  };
+  TForm &window_;
+  QSize client_;
+  int fontHeight_;
+  std::vector<Control> controls_;
+};
+
+QRect boundsOf(const TControl &c) {
+  return QRect(c.Left(), c.Top(), c.Width(), c.Height());
+}
+
 } // namespace
 
 void fitWindowToScreen(TForm &window, FittedWindow kind) {
-  if (const auto factor = screenScaleFactor(kind, Screen->Width(), Screen->Height())) {
-    window.ScaleBy(*factor, kScaleDivisor);
-    window.widget()->setProperty(kFittingFactorProperty, *factor);
-  }
+  int factor = screenScaleFactor(kind, Screen->Width(), Screen->Height()).value_or(kScaleDivisor);
+  if (const auto fits = factorToFitAvailableArea(window))
+    factor = std::min(factor, *fits);
+  scaleWindow(window, factor);
+}
+
+void fitMaximisedWindowToScreen(TForm &window, FittedWindow kind, const std::function<void()> &layOut,
+                                const TControl *pictureFrame) {
+  const int listed = screenScaleFactor(kind, Screen->Width(), Screen->Height()).value_or(kScaleDivisor);
+  const WindowGeometry design(window);
+  const auto showsEveryControl = [&](int factor) {
+    design.restore();
+    if (factor != kScaleDivisor)
+      window.ScaleBy(factor, kScaleDivisor);
+    std::vector<const TControl *> shown;
+    std::vector<LaidOutControl> controls;
+    for (int i = 0; i < window.ControlCount(); ++i) {
+      if (const TControl *c = window.Controls(i); c->Visible()) {
+        shown.push_back(c);
+        controls.push_back({boundsOf(*c), {}, c == pictureFrame});
+      }
+    }
+    if (layOut)
+      layOut();
+    for (size_t i = 0; i < shown.size(); ++i)
+      controls[i].after = boundsOf(*shown[i]);
+    return layoutShowsEveryControl(controls, maximisedClientSize(window));
+  };
+  const int factor =
+      showsEveryControl(listed) ? listed : largestFactorBelow(listed, showsEveryControl).value_or(listed);
+  design.restore();
+  scaleWindow(window, factor);
 }
 
 void fitWindowToAvailableArea(TForm &window) {
-  const QMargins &m = kWindowFrameAllowance;
-  // The frame and the menu bar keep their sizes.
-  const QSize around(m.left() + m.right(), m.top() + m.bottom() + window.Height() - window.ClientHeight());
-  const QSize client(window.ClientWidth(), window.ClientHeight());
-  if (const auto factor = factorToFit(client, around, availableScreenArea().size())) {
-    window.ScaleBy(*factor, kScaleDivisor);
-    window.widget()->setProperty(kFittingFactorProperty, *factor);
-  }
+  if (const auto factor = factorToFitAvailableArea(window))
+    scaleWindow(window, *factor);
 }
 
 int fittingFactor(const TForm &window) {

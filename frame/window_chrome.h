@@ -4,17 +4,27 @@
 // control positions, and the way a window reaches the welcome window.
 #include "frame/fitting.h"
 #include "vcl/forms.h"
+#include <functional>
 
-// BtnEscalado: scales the whole window by ScaleBy(M, 100) when the screen's width and height
-// match a row of the window's table exactly; otherwise nothing changes. The window keeps its
-// position; every control's position, size and font scale with it.
+// BtnEscalado of a window shown at its own size: scales the whole window by ScaleBy(M, 100) with
+// the factor of its table's row when the screen's width and height match one exactly; where the
+// window's frame would then still lie outside the screen's available area (a screen the table
+// does not list, a desktop panel), by the largest factor that brings it inside. Otherwise nothing
+// changes. The window keeps its position; every control's position, size and font scale with it.
 void fitWindowToScreen(TForm &window, FittedWindow kind);
+// BtnEscalado of a maximised window: the same table, and where the window, laid out for the screen
+// by `layOut` (the steps of its BtnPantalla that move controls; none for a window without), would
+// then not show every control (one past the maximised client area, or over another that it does
+// not lie over at its design; the frame around the picture may be covered at its edge), the
+// largest factor at which it does. Only the scaling stays: the window's own BtnPantalla lays it
+// out afterwards.
+void fitMaximisedWindowToScreen(TForm &window, FittedWindow kind, const std::function<void()> &layOut = {},
+                                const TControl *pictureFrame = nullptr);
 // A window that no table fits: on a screen whose available area is too small for its frame, it is
 // scaled by the largest factor that brings the frame within that area, as fitWindowToScreen
 // scales; elsewhere nothing changes.
 void fitWindowToAvailableArea(TForm &window);
-// The M that fitWindowToScreen or fitWindowToAvailableArea scaled the window by; 100 for a window at its
-// design size.
+// The M that the window was fitted by (any of the above); 100 for a window at its design size.
 int fittingFactor(const TForm &window);
 
 // The screen's available area: the screen less the desktop's panels, where the platform knows them.

@@ -73,7 +73,7 @@ void TForm5::FormCreate(TComponent *) {
 }
 
 void TForm5::BtnEscaladoClick(TComponent *) {
-  fitWindowToScreen(*this, FittedWindow::Calibration);
+  fitMaximisedWindowToScreen(*this, FittedWindow::Calibration);
 }
 
 void TForm5::BtnAbrirClick(TComponent *) {

@@ -157,21 +157,26 @@ void TForm1::FormCreate(TComponent *) {
 }
 
 void TForm1::BtnEscaladoClick(TComponent *) {
-  fitWindowToScreen(*this, FittedWindow::Sholl);
+  fitMaximisedWindowToScreen(
+      *this, FittedWindow::Sholl, [this] { layOutForScreen(); }, Image6);
 }
 
 void TForm1::BtnPantallaClick(TComponent *) {
   smallScreenButtonFonts(*this);
-  const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
   RBSholl->setChecked(true);
   Image1->BringToFront();
-  Image1->setWidth(screenWidth);
   LabelCabecera->BringToFront();
   LabelMorvane->BringToFront();
-  PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
-  BtnData->setLeft(screenWidth - BtnData->Width() + 20);
   BtnBorraImagenCirculos->Click();
   BtnRestaurarCirculos->Click();
+  layOutForScreen();
+}
+
+void TForm1::layOutForScreen() {
+  const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
+  Image1->setWidth(screenWidth);
+  PanelClose->setLeft(screenWidth - PanelClose->Width() + 20);
+  BtnData->setLeft(screenWidth - BtnData->Width() + 20);
   PanelAbajo->setTop(Image6->Top() + Image6->Height());
   // Down to the screen's bottom, but not below the window's.
   PanelAbajo->setHeight(std::min(screenHeight, maximisedClientSize(*this).height()) - Image6->Top() -

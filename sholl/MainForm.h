@@ -99,6 +99,9 @@ public:
 private:
   void bindEvents();
   void takeComponents();
+  // The moves of BtnPantalla: the banner across the screen, the Close panel and the data button to
+  // its right edge, the strip below the image area down to its bottom.
+  void layOutForScreen();
   void paintImageFrame();
   // The title bar's close runs the Close button.
   void FormCloseQuery(TComponent *Sender, bool &CanClose);

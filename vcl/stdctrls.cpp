@@ -49,6 +49,11 @@ void TLabel::fit() {
   SetBounds(Left(), Top(), std::max(r.width(), 1), std::max(r.height(), fm.height()));
 }
 
+void TLabel::ScaleBy(int M, int D) {
+  TControl::ScaleBy(M, D);
+  fit();
+}
+
 void TLabel::applyFont() {
   TControl::applyFont();
   fit();

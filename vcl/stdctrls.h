@@ -22,6 +22,8 @@ public:
   bool Transparent = true;
   bool setProperty(const QString &name, const DfmValue &value) override;
   void loaded() override;
+  // An auto-sized label takes its text's size again, also where the font keeps its point size.
+  void ScaleBy(int M, int D) override;
 
 protected:
   void applyFont() override;

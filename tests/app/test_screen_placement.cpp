@@ -15,8 +15,10 @@
 #include "support/files.h"
 #include "vcl/buttons.h"
 #include "vcl/comctrls.h"
+#include "vcl/menus.h"
 #include <QDir>
 #include <QImage>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace {
@@ -27,14 +29,20 @@ struct Screen {
   const char *name;
 };
 
+// Each screen as it is, and with a 30-pixel panel along its bottom.
 const Screen kScreens[] = {
-    {{1024, 600}, {0, 0, 1024, 600}, "1024x600"},
-    {{1024, 768}, {0, 0, 1024, 768}, "1024x768"},
-    {{1280, 1024}, {0, 0, 1280, 1024}, "1280x1024"},
-    {{1366, 768}, {0, 0, 1366, 768}, "1366x768"},
-    {{1600, 900}, {0, 0, 1600, 900}, "1600x900"},
-    // A panel along the bottom of the screen.
-    {{1280, 1024}, {0, 0, 1280, 994}, "1280x1024_panel30"},
+    {{800, 600}, {0, 0, 800, 600}, "800x600"},       {{800, 600}, {0, 0, 800, 570}, "800x600_panel30"},
+    {{1024, 600}, {0, 0, 1024, 600}, "1024x600"},    {{1024, 600}, {0, 0, 1024, 570}, "1024x600_panel30"},
+    {{1024, 768}, {0, 0, 1024, 768}, "1024x768"},    {{1024, 768}, {0, 0, 1024, 738}, "1024x768_panel30"},
+    {{1152, 864}, {0, 0, 1152, 864}, "1152x864"},    {{1152, 864}, {0, 0, 1152, 834}, "1152x864_panel30"},
+    {{1280, 720}, {0, 0, 1280, 720}, "1280x720"},    {{1280, 720}, {0, 0, 1280, 690}, "1280x720_panel30"},
+    {{1280, 768}, {0, 0, 1280, 768}, "1280x768"},    {{1280, 768}, {0, 0, 1280, 738}, "1280x768_panel30"},
+    {{1280, 800}, {0, 0, 1280, 800}, "1280x800"},    {{1280, 800}, {0, 0, 1280, 770}, "1280x800_panel30"},
+    {{1280, 1024}, {0, 0, 1280, 1024}, "1280x1024"}, {{1280, 1024}, {0, 0, 1280, 994}, "1280x1024_panel30"},
+    {{1366, 768}, {0, 0, 1366, 768}, "1366x768"},    {{1366, 768}, {0, 0, 1366, 738}, "1366x768_panel30"},
+    {{1440, 900}, {0, 0, 1440, 900}, "1440x900"},    {{1440, 900}, {0, 0, 1440, 870}, "1440x900_panel30"},
+    {{1600, 900}, {0, 0, 1600, 900}, "1600x900"},    {{1600, 900}, {0, 0, 1600, 870}, "1600x900_panel30"},
+    {{1920, 1080}, {0, 0, 1920, 1080}, "1920x1080"}, {{1920, 1080}, {0, 0, 1920, 1050}, "1920x1080_panel30"},
 };
 
 enum class Window {
@@ -115,6 +123,22 @@ void controlsOutside(const TWinControl &parent, QPoint origin, QRect clip, QRect
   }
 }
 
+// The visible controls of a tool window that lie over its picture, other than the picture's own
+// layers (the image, the overlay, the transformed copy, the calibration line) and its frame.
+QStringList controlsOverPicture(const TForm &w) {
+  const QStringList layers = {"Image2", "Image3", "ImageCirculos", "Image25", "Image6"};
+  const auto *picture = dynamic_cast<const TControl *>(w.FindComponent("Image2"));
+  const QRect pictureRect(picture->Left(), picture->Top(), picture->Width(), picture->Height());
+  QStringList over;
+  for (int i = 0; i < w.ControlCount(); ++i) {
+    const TControl *c = w.Controls(i);
+    const QRect rect(c->Left(), c->Top(), c->Width(), c->Height());
+    if (c->Visible() && !layers.contains(c->Name()) && rect.intersects(pictureRect))
+      over << c->Name() + " " + rectText(rect & pictureRect);
+  }
+  return over;
+}
+
 // Push buttons, radio buttons, check boxes and up-down arrows.
 bool isButton(const TControl *c) {
   return dynamic_cast<const TButton *>(c) || dynamic_cast<const TButtonControl *>(c) ||
@@ -169,19 +193,26 @@ protected:
   // of its maximised state inside the available area, frame and all.
   void expectMaximisedWindow(const TForm &w) {
     ASSERT_EQ(w.WindowState(), wsMaximized);
-    const QSize room = maximisedClientSize(w);
+    // Taken from the screen, not from the window: once shown, its client area has grown to the
+    // size Qt gave it.
+    const int menuHeight = w.Menu() && w.Menu()->menuBar() ? w.Menu()->menuBar()->sizeHint().height() : 0;
+    const QSize room = maximisedClientSize(area().size(), menuHeight);
     QStringList outside;
     // A maximised window shows the controls placed beyond its design size, up to the screen's edge.
     const QRect shown(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     controlsOutside(w, QPoint(0, 0), shown, QRect(QPoint(0, 0), room), outside);
     EXPECT_TRUE(outside.isEmpty()) << w.Name().toStdString() << " in " << room.width() << " x "
                                    << room.height() << ": " << outside.join(", ").toStdString();
+    // Nor is any moved over the picture: a panel brought in from the right edge, the picture pushed
+    // up under the panels above it.
+    const QStringList overPicture = controlsOverPicture(w);
+    EXPECT_TRUE(overPicture.isEmpty())
+        << w.Name().toStdString() << " picture under " << overPicture.join(", ").toStdString();
     const QRect restored = w.widget()->normalGeometry().marginsAdded(kWindowFrameAllowance);
     EXPECT_TRUE(area().contains(restored))
         << w.Name().toStdString() << " restored to " << rectText(restored).toStdString();
     // Restored, it still shows every control: the table, Save file and Close included.
-    const QSize restoredClient =
-        w.widget()->normalGeometry().size() - QSize(0, w.Height() - w.ClientHeight());
+    const QSize restoredClient = w.widget()->normalGeometry().size() - QSize(0, menuHeight);
     outside.clear();
     controlsOutside(w, QPoint(0, 0), shown, QRect(QPoint(0, 0), restoredClient), outside);
     EXPECT_TRUE(outside.isEmpty()) << w.Name().toStdString() << " restored, in " << restoredClient.width()

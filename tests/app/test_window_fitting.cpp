@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{{800, 600}, {7, 98, 512, 318}, {640, 445}, 6, {64, 213, 150, 62}, {725, 461}, 64, 825},
         ScreenCase{{1280, 1024}, kDesignArea, {1066, 742}, 10, kDesignSholl, {1036, 658}, 92, 1178},
         // Near misses change nothing.
-        ScreenCase{{1366, 768}, kDesignArea, {1066, 742}, 10, kDesignSholl, {1036, 658}, 92, 1178}));
+        ScreenCase{{1366, 768}, kDesignArea, {1066, 742}, 10, kDesignSholl, {1036, 658}, 92, 1178},
+        // Not listed: the calibration window, too low for its image area, goes down to 98; the
+        // welcome window fits as it is.
+        ScreenCase{{1280, 720}, {12, 161, 836, 519}, {1045, 727}, 10, kDesignSholl, {1036, 658}, 92, 1178}));
 
 } // namespace

@@ -258,7 +258,9 @@ TEST_F(SimpleCounter, ThePanelsFollowTheScreenEdgeAndNeverCoverTheMarkControls) 
     bool markControlsAtDesignPlace;
   };
   for (const Case &c : {Case{1920, 1080, true}, Case{1280, 1024, false}, Case{1024, 768, false},
-                        Case{1024, 600, true}, Case{800, 600, false}}) {
+                        Case{1024, 600, true}, Case{800, 600, false},
+                        // Fitted where no table row lists the screen.
+                        Case{1280, 720, true}}) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
     fake->screen.screen = QSize(c.w, c.h);
     Form6->BitBtn4->Click();

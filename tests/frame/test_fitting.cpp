@@ -36,6 +36,38 @@ TEST(FactorToFit, AWindowTooLargeForTheAreaTakesTheLargestFactorThatFits) {
         << c.available.width() << " x " << c.available.height();
 }
 
+TEST(LayoutShowsEveryControl, NoControlPastTheRoomAndNoneOverAnotherItWasNotOver) {
+  const QSize room(100, 80);
+  const QRect picture(0, 0, 60, 60), panel(70, 0, 30, 40);
+  const struct {
+    const char *what;
+    std::vector<LaidOutControl> controls;
+    bool shown;
+  } cases[] = {
+      {"as designed", {{picture, picture}, {panel, panel}}, true},
+      {"up to the edges", {{picture, picture}, {panel, {70, 40, 30, 40}}}, true},
+      {"past the right edge", {{picture, picture}, {panel, {71, 0, 30, 40}}}, false},
+      {"past the bottom", {{picture, picture}, {panel, {70, 41, 30, 40}}}, false},
+      {"left of the room, as a frame may start", {{{-2, 0, 20, 20}, {-2, 0, 20, 20}}}, true},
+      {"an empty strip below the room", {{picture, picture}, {{0, 60, 100, 0}, {0, 90, 100, 0}}}, true},
+      {"moved over the picture", {{picture, picture}, {panel, {50, 0, 30, 40}}}, false},
+      {"moved under a control that was over it",
+       {{picture, {0, 0, 60, 60}}, {{50, 0, 30, 40}, {40, 0, 30, 40}}},
+       true},
+      {"over a frame", {{picture, picture, true}, {panel, {50, 0, 30, 40}}}, true},
+      {"a frame moved over a control", {{panel, {50, 0, 30, 40}}, {picture, picture, true}}, true},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(layoutShowsEveryControl(c.controls, room), c.shown) << c.what;
+}
+
+TEST(LargestFactorBelow, CountsDownFromBelowTheStart) {
+  const auto upTo93 = [](int factor) { return factor <= 93; };
+  EXPECT_EQ(largestFactorBelow(100, upTo93), 93);
+  EXPECT_EQ(largestFactorBelow(80, upTo93), 79);
+  EXPECT_EQ(largestFactorBelow(100, [](int) { return false; }), std::nullopt);
+}
+
 TEST(ScreenScaleFactor, EachWindowTakesItsOwnRowOfTheTable) {
   const ScreenCase cases[] = {
       {1024, 768, 80, 80, 80, 80},

@@ -125,26 +125,111 @@ protected:
   }
 };
 
-TEST_F(WindowChrome, FittingScalesTheWholeWindowOnlyOnTheListedScreens) {
+TEST_F(WindowChrome, FittingScalesTheWholeWindowOnTheListedScreensAndWhereItDoesNotFit) {
   struct Case {
     QSize screen;
     FittedWindow kind;
+    int factor;  // the factor the window reports
     QRect panel; // PanelClose after fitting
   };
   const Case cases[] = {
-      {{1024, 600}, FittedWindow::Sholl, {720, 8, 64, 32}},        // 80
-      {{1024, 600}, FittedWindow::CountingTool, {675, 8, 60, 30}}, // 75
-      {{800, 600}, FittedWindow::Welcome, {630, 7, 56, 28}},       // 70
-      {{1024, 600}, FittedWindow::Welcome, {675, 8, 60, 30}},      // 75
-      {{1366, 768}, FittedWindow::Welcome, {900, 10, 80, 40}},     // not listed
-      {{1280, 1024}, FittedWindow::Calibration, {900, 10, 80, 40}},
+      {{1024, 768}, FittedWindow::Sholl, 80, {720, 8, 64, 32}},
+      // At 80 the 700-pixel window with its menu bar and frame would be 615 high.
+      {{1024, 600}, FittedWindow::Sholl, 77, {693, 8, 62, 31}},
+      {{1024, 600}, FittedWindow::CountingTool, 75, {675, 8, 60, 30}},
+      {{800, 600}, FittedWindow::Welcome, 70, {630, 7, 56, 28}},
+      {{1024, 600}, FittedWindow::Welcome, 75, {675, 8, 60, 30}},
+      // Not listed: the design size where it fits, else the largest factor that fits.
+      {{1366, 768}, FittedWindow::Welcome, 100, {900, 10, 80, 40}},
+      {{1280, 720}, FittedWindow::Welcome, 95, {855, 10, 76, 38}},
+      {{1280, 1024}, FittedWindow::Calibration, 100, {900, 10, 80, 40}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.width() << " x " << c.screen.height());
     build(c.screen);
     fitWindowToScreen(*form, c.kind);
+    EXPECT_EQ(fittingFactor(*form), c.factor);
     auto *panel = form->findComponent<TControl>("PanelClose");
     EXPECT_EQ(QRect(panel->Left(), panel->Top(), panel->Width(), panel->Height()), c.panel);
+    delete form;
+  }
+}
+
+// A maximised tool window in small: a picture in its frame, a strip below it, and a panel that its
+// layout moves to the screen's right edge.
+const char *kToolForm = R"(object FormTool: TChromeForm
+  ClientHeight = 400
+  ClientWidth = 600
+  object Frame: TImage
+    Left = 0
+    Top = 0
+    Width = 420
+    Height = 320
+  end
+  object Picture: TImage
+    Left = 10
+    Top = 10
+    Width = 400
+    Height = 300
+  end
+  object Status: TPanel
+    Left = 10
+    Top = 330
+    Width = 400
+    Height = 60
+  end
+  object PanelRight: TPanel
+    Left = 420
+    Top = 10
+    Width = 170
+    Height = 380
+    Font.Height = -16
+  end
+end
+)";
+
+TEST_F(WindowChrome, AMaximisedWindowTakesTheLargestFactorAtWhichItsLayoutShowsEveryControl) {
+  struct Case {
+    QSize screen;
+    int availableHeight;
+    bool frameMayBeCovered;
+    int factor;
+  };
+  const Case cases[] = {
+      // The panel at the right edge leaves the picture free.
+      {{1280, 1024}, 1024, true, 100},
+      // A listed screen keeps its factor (the Sholl window's 80)...
+      {{1024, 768}, 768, true, 80},
+      // ...unless a desktop panel leaves too little room: the strip, moved up into 300 - 36, would
+      // lie over the picture down to 71.
+      {{1024, 768}, 300, true, 71},
+      // The panel would cover the picture: 560 - 8 - 170 * 0.95 >= 410 * 0.95. With the frame
+      // kept free as well, down to 93.
+      {{560, 1024}, 1024, true, 95},
+      {{560, 1024}, 1024, false, 93},
+      // Too low: the strip's bottom, 390, passes 400 - 36 by less than the gap above it from 98.
+      {{1280, 400}, 400, true, 98},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.width() << " x " << c.screen.height() << " in "
+                                    << c.availableHeight);
+    fake.screen.screen = c.screen;
+    fake.screen.area = QRect(0, 0, c.screen.width(), c.availableHeight);
+    form = new TChromeForm(&app, kToolForm);
+    auto *panel = form->findComponent<TControl>("PanelRight");
+    const auto layOut = [&] {
+      panel->setLeft(Screen->Width() - panel->Width());
+      keepControlsInsideMaximisedWindow(*form);
+    };
+    fitMaximisedWindowToScreen(*form, FittedWindow::Sholl, layOut,
+                               c.frameMayBeCovered ? form->findComponent<TControl>("Frame") : nullptr);
+    EXPECT_EQ(fittingFactor(*form), c.factor);
+    // Only the scaling stays, once: the panel where the design puts it at that factor.
+    const auto scaled = [&](int v) { return MulDiv(v, c.factor, 100); };
+    EXPECT_EQ(QRect(panel->Left(), panel->Top(), panel->Width(), panel->Height()),
+              QRect(QPoint(scaled(420), scaled(10)), QPoint(scaled(590) - 1, scaled(390) - 1)));
+    EXPECT_EQ(panel->Font().Size(), scaled(12));
+    EXPECT_EQ(form->ClientWidth(), scaled(600));
     delete form;
   }
 }

@@ -63,10 +63,14 @@ TEST_P(FittedCalibration, RadiiDoNotDependOnHowEachWindowWasFitted) {
 // Circles 40 pixels apart are 40 design pixels at design size and 50 on a window at 80 %.
 const QStringList kDesignRadii{"10", "20", "30", "40", "50", "60", "70"};
 const QStringList kRadiiAt80{"12.5", "25", "37.5", "50", "62.5", "75", "87.5"};
+// 40 / 0.99 pixels a circle, cut to two decimals.
+const QStringList kRadiiAt99{"10.10", "20.20", "30.30", "40.40", "50.50", "60.60", "70.70"};
 INSTANTIATE_TEST_SUITE_P(Screens, FittedCalibration,
                          ::testing::Values(FittedCase{{1280, 1024}, 100, 100, kDesignRadii},
                                            FittedCase{{1024, 768}, 80, 80, kRadiiAt80},
                                            // The calibration at 75 %, the Sholl window at 80 %.
-                                           FittedCase{{1024, 600}, 75, 80, kRadiiAt80}));
+                                           FittedCase{{1024, 600}, 75, 80, kRadiiAt80},
+                                           // Not listed, and too low for both windows at design size.
+                                           FittedCase{{1280, 720}, 98, 99, kRadiiAt99}));
 
 } // namespace

@@ -66,6 +66,11 @@ const char *kForm = R"(object FormScale: TScaleForm
     Width = 10
     Height = 10
   end
+  object Caption1: TLabel
+    Left = 10
+    Top = 40
+    Caption = 'Clipboard keys'
+  end
   object Panel1: TPanel
     Left = 100
     Top = 100
@@ -108,6 +113,23 @@ TEST(ScaleBy, ControlsScaleByTheirEdgesAndTheFormKeepsItsPlace) {
   EXPECT_EQ(form->ClientHeight(), 557); // 556.5
   EXPECT_EQ(form->Left(), 40);
   EXPECT_EQ(form->Top(), 30);
+}
+
+// A small step down keeps the form's 8-point font at 8 points: an auto-sized label then keeps its
+// text's width, instead of cutting its last letters; a larger one shrinks with its smaller font.
+TEST(ScaleBy, AnAutoSizedLabelKeepsItsTextsSize) {
+  FakeSystem fake;
+  TApplication app;
+  for (int factor : {94, 75}) {
+    SCOPED_TRACE(factor);
+    auto *form = new TScaleForm(&app, kForm);
+    auto *label = form->findComponent<TLabel>("Caption1");
+    const int designWidth = label->Width(), designPoints = label->Font().Size();
+    form->ScaleBy(factor, 100);
+    EXPECT_EQ(label->Font().Size() == designPoints, factor == 94);
+    EXPECT_EQ(label->Width() == designWidth, factor == 94);
+    delete form;
+  }
 }
 
 } // namespace
