@@ -35,6 +35,12 @@ void shownButtons(const TWinControl &parent, QRect clip, QList<QRect> &buttons) 
   }
 }
 
+// The picture control's rectangle on the screen.
+QRect pictureOnScreen(const TImage &picture) {
+  return QRect(picture.Parent()->ClientToScreen(QPoint(picture.Left(), picture.Top())),
+               QSize(picture.Width(), picture.Height()));
+}
+
 void shownButtons(const TForm &window, QList<QRect> &buttons) {
   // A maximised window shows its controls up to the screen's edge, beyond its design size.
   if (window.Visible())
@@ -134,21 +140,24 @@ void TForm3::Button1Click(TComponent *) {
     return;
   Form2->Show();
   // Right of the palette's frame, level with the tool's picture, where that hides none of the
-  // buttons of the tool window and the palette; else the nearest place beside the palette that
-  // hides none.
+  // buttons of the tool window and the palette and none of the picture; else, of the places that
+  // hide no button, one that hides the least of the picture, beside the palette where it can.
   const QRect frame = windowFrame(*Form2);
   const QPoint inset(Form2->Left() - frame.left(), Form2->Top() - frame.top());
   const QRect palette = windowFrame(*this);
   const auto target = ActiveToolImage();
   const QPoint wanted(palette.right() + 1, target ? target->Image2->Top() - inset.y() : frame.top());
-  PlacementRoom room{availableScreenArea(), {}, {}, {}};
+  PlacementRoom room{availableScreenArea(), {}, {}, {}, {}};
   if (Visible()) {
     room.anchor = palette;
     room.keepClear << palette;
     shownButtons(*this, room.buttons);
   }
-  if (target)
+  if (target) {
     shownButtons(*target->window, room.buttons);
+    if (target->Image2->Visible())
+      room.picture = pictureOnScreen(*target->Image2);
+  }
   const QPoint place = clearPlace(frame.size(), wanted, room) + inset;
   Form2->SetBounds(place.x(), place.y(), Form2->Width(), Form2->Height());
 }

@@ -1,6 +1,6 @@
 // Every window the program opens lies inside the screen's available area, no control of a fitted
-// window lies off it, and the brightness and contrast window hides no button: a table of the
-// screens the program meets most by its windows.
+// window lies off it, and the brightness and contrast window hides no button and no more of its
+// tool's picture than it must: a table of the screens the program meets most by its windows.
 #include "app/Inicio_Form6.h"
 #include "counting/Area_Form9.h"
 #include "counting/Grid_Form8.h"
@@ -145,18 +145,70 @@ bool isButton(const TControl *c) {
          dynamic_cast<const TUpDown *>(c);
 }
 
-// The buttons of the window, shown on the screen, that lie under the screen rectangle.
-void buttonsUnder(const TWinControl &parent, QRect onScreen, QStringList &covered) {
+struct ShownButton {
+  QString name;
+  QRect onScreen;
+};
+
+// The buttons the window shows, with their rectangles on the screen.
+void shownButtons(const TWinControl &parent, QList<ShownButton> &buttons) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
     const TControl *c = parent.Controls(i);
     if (!c->Visible())
       continue;
-    if (isButton(c) && onScreen.intersects(QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())),
-                                                 QSize(c->Width(), c->Height()))))
-      covered << c->Name();
+    if (isButton(c))
+      buttons.append({c->Name(), QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())),
+                                       QSize(c->Width(), c->Height()))});
     if (auto *container = dynamic_cast<const TWinControl *>(c))
-      buttonsUnder(*container, onScreen, covered);
+      shownButtons(*container, buttons);
   }
+}
+
+long long areaOf(QRect r) {
+  return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
+}
+
+struct LeastHidden {
+  long long area = -1;        // -1 where every place covers a button
+  bool besidePalette = false; // some place that hides that little lies beside the palette
+};
+
+// The least of the picture that a frame of that size inside the area hides while it covers none of
+// the buttons, tried every few pixels and at every place where it meets the edge of a button, of
+// the picture, of the palette or of the area.
+LeastHidden leastPictureHidden(QSize frame, QRect area, const QList<ShownButton> &buttons, QRect picture,
+                               QRect palette) {
+  const int lastLeft = area.right() + 1 - frame.width(), lastTop = area.bottom() + 1 - frame.height();
+  QList<int> lefts{lastLeft}, tops{lastTop};
+  for (int x = area.left(); x < lastLeft; x += 4)
+    lefts << x;
+  for (int y = area.top(); y < lastTop; y += 4)
+    tops << y;
+  QList<QRect> edges{picture, palette};
+  for (const ShownButton &b : buttons)
+    edges << b.onScreen;
+  for (const QRect &r : edges) {
+    lefts << r.left() - frame.width() << r.left() << r.right() + 1 - frame.width() << r.right() + 1;
+    tops << r.top() - frame.height() << r.top() << r.bottom() + 1 - frame.height() << r.bottom() + 1;
+  }
+  LeastHidden least;
+  for (const int x : lefts) {
+    for (const int y : tops) {
+      const QRect place(QPoint(x, y), frame);
+      if (!area.contains(place))
+        continue;
+      if (std::any_of(buttons.begin(), buttons.end(),
+                      [&](const ShownButton &b) { return place.intersects(b.onScreen); }))
+        continue;
+      const long long hidden = areaOf(place & picture);
+      const bool beside = !place.intersects(palette) && place.adjusted(-1, -1, 1, 1).intersects(palette);
+      if (least.area < 0 || hidden < least.area)
+        least = {hidden, beside};
+      else if (hidden == least.area)
+        least.besidePalette = least.besidePalette || beside;
+    }
+  }
+  return least;
 }
 
 class ScreenPlacement : public AppFixture, public ::testing::WithParamInterface<Case> {
@@ -221,7 +273,7 @@ protected:
   }
 
   // Opens a BMP picture in the tool, then the palette and the brightness and contrast window.
-  void openBrightnessFrom(TForm &tool, TButton &open, TButton &transform) {
+  void openBrightnessFrom(TForm &tool, TButton &open, TButton &transform, const TImage &shown) {
     const QString path = tempPath("placement/cells.bmp");
     QDir().mkpath(path.section('/', 0, -2));
     QImage picture(64, 48, QImage::Format_RGB888);
@@ -237,16 +289,40 @@ protected:
     expectFrameOnScreen(*Form3);
     expectFrameOnScreen(*Form2);
     const QRect brightness = windowFrame(*Form2), palette = windowFrame(*Form3);
+    QList<ShownButton> buttons;
+    shownButtons(tool, buttons);
+    shownButtons(*Form3, buttons);
     QStringList covered;
-    buttonsUnder(tool, brightness, covered);
-    buttonsUnder(*Form3, brightness, covered);
+    for (const ShownButton &b : buttons)
+      if (brightness.intersects(b.onScreen))
+        covered << b.name;
     EXPECT_TRUE(covered.isEmpty()) << "brightness and contrast window " << rectText(brightness).toStdString()
                                    << " over " << covered.join(", ").toStdString();
     EXPECT_FALSE(brightness.intersects(palette))
         << rectText(brightness).toStdString() << " on the palette " << rectText(palette).toStdString();
-    // It stays beside the palette: their frames touch.
-    EXPECT_TRUE(brightness.adjusted(-1, -1, 1, 1).intersects(palette))
-        << rectText(brightness).toStdString() << " away from the palette " << rectText(palette).toStdString();
+    // Of the places that cover no button, it takes one that hides the least of the picture.
+    const QRect onScreen(shown.Parent()->ClientToScreen(QPoint(shown.Left(), shown.Top())),
+                         QSize(shown.Width(), shown.Height()));
+    const long long hidden = areaOf(brightness & onScreen);
+    const LeastHidden least = leastPictureHidden(brightness.size(), area(), buttons, onScreen, palette);
+    const auto share = [&](long long a) {
+      return QString::number(100.0 * a / areaOf(onScreen), 'f', 1) + "%";
+    };
+    RecordProperty("picture_hidden",
+                   QString("window %1 hides %2 of picture %3, least without a button %4; palette %5")
+                       .arg(rectText(brightness), share(hidden), rectText(onScreen), share(least.area),
+                            rectText(palette))
+                       .toStdString());
+    EXPECT_LE(hidden, least.area) << rectText(brightness).toStdString() << " hides "
+                                  << share(hidden).toStdString() << " of the picture "
+                                  << rectText(onScreen).toStdString() << ", a place with no button "
+                                  << share(least.area).toStdString();
+    // Where it can hide that little beside the palette, it stays there: their frames touch.
+    if (least.besidePalette) {
+      EXPECT_TRUE(brightness.adjusted(-1, -1, 1, 1).intersects(palette))
+          << rectText(brightness).toStdString() << " away from the palette "
+          << rectText(palette).toStdString();
+    }
   }
 };
 
@@ -292,19 +368,19 @@ TEST_P(ScreenPlacement, TheWindowLiesInTheAvailableArea) {
     break;
   case Window::BrightnessFromSholl:
     Form6->BitBtn1->Click();
-    openBrightnessFrom(*Form1, *Form1->BtnAbrir, *Form1->OpenTransformForm);
+    openBrightnessFrom(*Form1, *Form1->BtnAbrir, *Form1->OpenTransformForm, *Form1->Image2);
     break;
   case Window::BrightnessFromSimpleCounter:
     Form6->BitBtn4->Click();
-    openBrightnessFrom(*Form7, *Form7->BtnAbrir, *Form7->OpenTransformForm);
+    openBrightnessFrom(*Form7, *Form7->BtnAbrir, *Form7->OpenTransformForm, *Form7->Image2);
     break;
   case Window::BrightnessFromGridCounter:
     Form6->BitBtn5->Click();
-    openBrightnessFrom(*Form8, *Form8->BtnAbrir, *Form8->OpenTransformForm);
+    openBrightnessFrom(*Form8, *Form8->BtnAbrir, *Form8->OpenTransformForm, *Form8->Image2);
     break;
   case Window::BrightnessFromAreaTool:
     Form6->BitBtn6->Click();
-    openBrightnessFrom(*Form9, *Form9->BtnAbrir, *Form9->OpenTransformForm);
+    openBrightnessFrom(*Form9, *Form9->BtnAbrir, *Form9->OpenTransformForm, *Form9->Image2);
     break;
   }
 }

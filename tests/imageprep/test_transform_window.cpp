@@ -37,6 +37,12 @@ QImage colours(const TImage *image) {
   return image->Picture().image().convertToFormat(QImage::Format_RGB32);
 }
 
+// Where the picture shows on the screen.
+QRect onScreen(const TImage *image) {
+  return QRect(image->Parent()->ClientToScreen(QPoint(image->Left(), image->Top())),
+               QSize(image->Width(), image->Height()));
+}
+
 } // namespace
 
 class TransformPalette : public SimpleCounter {
@@ -143,8 +149,8 @@ TEST_F(TransformPalette, ActsOnThePictureOfTheWindowThatOpenedIt) {
   EXPECT_EQ(colours(newer->Image2), newerFile) << "the newest window is left alone";
 
   click(Form3->Button1);
-  // Moved in from the screen's edge, it goes down off the older window's buttons, below its picture's top.
-  EXPECT_GT(Form2->Top(), older->Image2->Top());
+  // Right of the palette it would lie on the older window's buttons and picture: it hides none of them.
+  EXPECT_FALSE(windowFrame(*Form2).intersects(onScreen(older->Image2)));
   setBars(30, 400);
   EXPECT_EQ(colours(newer->Image2), newerFile);
   click(Form2->Button2); // Cancel: the older window's file
@@ -207,11 +213,11 @@ TEST_F(TransformPalette, BarsAdjustFromThePictureAsItWasAtShow) {
   openPicture("bars.bmp");
   openPalette(f);
   click(Form3->Button1);
-  // Right of the palette it would pass the right edge of the 1280 pixels wide screen: it ends there,
-  // and goes down off the counter's buttons that it would cover at the picture's top.
+  // Right of the palette it would pass the right edge of the 1280 pixels wide screen, and moved in
+  // it would lie on the counter's buttons and picture: it goes left of the palette, above the picture.
   EXPECT_GT(windowFrame(*Form3).right() + windowFrame(*Form2).width(), 1280);
-  EXPECT_EQ(windowFrame(*Form2).right(), 1279);
-  EXPECT_GT(Form2->Top(), f->Image2->Top());
+  EXPECT_EQ(windowFrame(*Form2).right() + 1, windowFrame(*Form3).left());
+  EXPECT_LT(windowFrame(*Form2).bottom(), onScreen(f->Image2).top());
   const QImage atShow = shown();
 
   setBars(10, 400);
