@@ -40,6 +40,8 @@ QPoint clearPlace(QSize frame, QPoint wanted, const PlacementRoom &room) {
     besides(r);
   for (const QRect &r : room.keepClear)
     besides(r);
+  for (const QRect &r : room.others)
+    besides(r);
   if (!room.picture.isEmpty())
     besides(room.picture);
   if (!room.anchor.isEmpty()) {
@@ -49,7 +51,7 @@ QPoint clearPlace(QSize frame, QPoint wanted, const PlacementRoom &room) {
     tops << room.anchor.top() << room.anchor.bottom() + 1 - frame.height();
   }
 
-  using Score = std::tuple<int, long long, int, int, long long>;
+  using Score = std::tuple<int, long long, int, int, int, long long>;
   QPoint best = movedIn;
   Score bestScore{};
   bool first = true;
@@ -57,8 +59,10 @@ QPoint clearPlace(QSize frame, QPoint wanted, const PlacementRoom &room) {
     for (const int top : tops) {
       const QRect place = keptOnScreen(QRect(QPoint(left, top), frame), area);
       const QPoint d = place.topLeft() - movedIn;
-      const Score score{overlapping(place, room.buttons), areaOf(place & room.picture),
+      const Score score{overlapping(place, room.buttons),
+                        areaOf(place & room.picture),
                         overlapping(place, room.keepClear),
+                        overlapping(place, room.others),
                         room.anchor.isEmpty() ? 0 : gapBetween(place, room.anchor),
                         static_cast<long long>(d.x()) * d.x() + static_cast<long long>(d.y()) * d.y()};
       if (first || score < bestScore) {

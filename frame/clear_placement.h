@@ -13,10 +13,12 @@ struct PlacementRoom {
   QRect picture;          // the picture it had better hide as little of as it can; may be empty
   QList<QRect> keepClear; // windows it had better not lie on
   QRect anchor;           // the window it stays near; may be empty
+  QList<QRect> others;    // the other controls around (edits, labels, logos), better left in sight
 };
 
 // The top-left corner of a frame of that size inside the available area. Of the places there,
 // the ones that cover the fewest buttons win, then those that cover the least of the picture, then
-// those that lie on none of the windows to keep clear, then the nearest to the anchor, then the
-// nearest to where the rule wanted it. A frame larger than the area keeps its top-left corner in it.
+// those that lie on none of the windows to keep clear, then those that cover the fewest other
+// controls, then the nearest to the anchor, then the nearest to where the rule wanted it. A frame larger than
+// the area keeps its top-left corner in it.
 QPoint clearPlace(QSize frame, QPoint wanted, const PlacementRoom &room);

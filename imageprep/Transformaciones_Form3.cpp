@@ -35,6 +35,26 @@ void shownButtons(const TWinControl &parent, QRect clip, QList<QRect> &buttons) 
   }
 }
 
+// The screen rectangles of the other controls a window shows (edits, labels, logos, tables: the
+// innermost controls that are not buttons), each cut to what its containers show, leaving out the
+// layers of the picture and its frame.
+void shownOthers(const TWinControl &parent, QRect clip, QRect picture, QList<QRect> &others) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    const TControl *c = parent.Controls(i);
+    if (!c->Visible() || isButton(c))
+      continue;
+    const QRect bounds =
+        QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())), QSize(c->Width(), c->Height())) & clip;
+    if (bounds.isEmpty())
+      continue;
+    const auto *container = dynamic_cast<const TWinControl *>(c);
+    if (container && container->ControlCount() > 0)
+      shownOthers(*container, bounds, picture, others);
+    else if (!bounds.intersects(picture))
+      others << bounds;
+  }
+}
+
 // The picture control's rectangle on the screen.
 QRect pictureOnScreen(const TImage &picture) {
   return QRect(picture.Parent()->ClientToScreen(QPoint(picture.Left(), picture.Top())),
@@ -141,13 +161,14 @@ void TForm3::Button1Click(TComponent *) {
   Form2->Show();
   // Right of the palette's frame, level with the tool's picture, where that hides none of the
   // buttons of the tool window and the palette and none of the picture; else, of the places that
-  // hide no button, one that hides the least of the picture, beside the palette where it can.
+  // hide no button, one that hides the least of the picture and then the fewest of the tool
+  // window's other controls, beside the palette where it can.
   const QRect frame = windowFrame(*Form2);
   const QPoint inset(Form2->Left() - frame.left(), Form2->Top() - frame.top());
   const QRect palette = windowFrame(*this);
   const auto target = ActiveToolImage();
   const QPoint wanted(palette.right() + 1, target ? target->Image2->Top() - inset.y() : frame.top());
-  PlacementRoom room{availableScreenArea(), {}, {}, {}, {}};
+  PlacementRoom room{availableScreenArea(), {}, {}, {}, {}, {}};
   if (Visible()) {
     room.anchor = palette;
     room.keepClear << palette;
@@ -157,6 +178,11 @@ void TForm3::Button1Click(TComponent *) {
     shownButtons(*target->window, room.buttons);
     if (target->Image2->Visible())
       room.picture = pictureOnScreen(*target->Image2);
+    if (target->window->Visible())
+      shownOthers(
+          *target->window,
+          QRect(target->window->ClientToScreen(QPoint(0, 0)), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)),
+          room.picture, room.others);
   }
   const QPoint place = clearPlace(frame.size(), wanted, room) + inset;
   Form2->SetBounds(place.x(), place.y(), Form2->Width(), Form2->Height());

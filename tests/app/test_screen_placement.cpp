@@ -164,20 +164,43 @@ void shownButtons(const TWinControl &parent, QList<ShownButton> &buttons) {
   }
 }
 
+// The other controls the window shows, off its picture: the innermost controls that are not
+// buttons (edits, labels, logos, tables), on the screen.
+void shownOthers(const TWinControl &parent, QRect picture, QList<QRect> &others) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    const TControl *c = parent.Controls(i);
+    if (!c->Visible() || isButton(c))
+      continue;
+    const QRect rect(parent.ClientToScreen(QPoint(c->Left(), c->Top())), QSize(c->Width(), c->Height()));
+    auto *container = dynamic_cast<const TWinControl *>(c);
+    if (container && container->ControlCount() > 0)
+      shownOthers(*container, picture, others);
+    else if (!rect.intersects(picture))
+      others << rect;
+  }
+}
+
+int countCovered(QRect place, const QList<QRect> &rects) {
+  return int(std::count_if(rects.begin(), rects.end(), [&](const QRect &r) { return place.intersects(r); }));
+}
+
 long long areaOf(QRect r) {
   return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
 }
 
 struct LeastHidden {
-  long long area = -1;        // -1 where every place covers a button
-  bool besidePalette = false; // some place that hides that little lies beside the palette
+  long long area = -1; // -1 where every place covers a button
+  // Of the places that hide that little and lie off the palette, the fewest other controls covered;
+  // -1 where every such place lies on the palette.
+  int others = -1;
+  bool besidePalette = false; // some place that hides that little and that few lies beside the palette
 };
 
 // The least of the picture that a frame of that size inside the area hides while it covers none of
 // the buttons, tried every few pixels and at every place where it meets the edge of a button, of
 // the picture, of the palette or of the area.
 LeastHidden leastPictureHidden(QSize frame, QRect area, const QList<ShownButton> &buttons, QRect picture,
-                               QRect palette) {
+                               QRect palette, const QList<QRect> &others) {
   const int lastLeft = area.right() + 1 - frame.width(), lastTop = area.bottom() + 1 - frame.height();
   QList<int> lefts{lastLeft}, tops{lastTop};
   for (int x = area.left(); x < lastLeft; x += 4)
@@ -187,6 +210,7 @@ LeastHidden leastPictureHidden(QSize frame, QRect area, const QList<ShownButton>
   QList<QRect> edges{picture, palette};
   for (const ShownButton &b : buttons)
     edges << b.onScreen;
+  edges << others;
   for (const QRect &r : edges) {
     lefts << r.left() - frame.width() << r.left() << r.right() + 1 - frame.width() << r.right() + 1;
     tops << r.top() - frame.height() << r.top() << r.bottom() + 1 - frame.height() << r.bottom() + 1;
@@ -201,10 +225,15 @@ LeastHidden leastPictureHidden(QSize frame, QRect area, const QList<ShownButton>
                       [&](const ShownButton &b) { return place.intersects(b.onScreen); }))
         continue;
       const long long hidden = areaOf(place & picture);
-      const bool beside = !place.intersects(palette) && place.adjusted(-1, -1, 1, 1).intersects(palette);
+      const bool onPalette = place.intersects(palette);
+      const int covered = onPalette ? -1 : countCovered(place, others);
+      const bool beside = !onPalette && place.adjusted(-1, -1, 1, 1).intersects(palette);
+      const bool fewer = covered >= 0 && (least.others < 0 || covered < least.others);
       if (least.area < 0 || hidden < least.area)
-        least = {hidden, beside};
-      else if (hidden == least.area)
+        least = {hidden, covered, beside};
+      else if (hidden == least.area && fewer)
+        least = {hidden, covered, beside};
+      else if (hidden == least.area && covered >= 0 && covered == least.others)
         least.besidePalette = least.besidePalette || beside;
     }
   }
@@ -304,7 +333,10 @@ protected:
     const QRect onScreen(shown.Parent()->ClientToScreen(QPoint(shown.Left(), shown.Top())),
                          QSize(shown.Width(), shown.Height()));
     const long long hidden = areaOf(brightness & onScreen);
-    const LeastHidden least = leastPictureHidden(brightness.size(), area(), buttons, onScreen, palette);
+    QList<QRect> others;
+    shownOthers(tool, onScreen, others);
+    const LeastHidden least =
+        leastPictureHidden(brightness.size(), area(), buttons, onScreen, palette, others);
     const auto share = [&](long long a) {
       return QString::number(100.0 * a / areaOf(onScreen), 'f', 1) + "%";
     };
@@ -317,7 +349,14 @@ protected:
                                   << share(hidden).toStdString() << " of the picture "
                                   << rectText(onScreen).toStdString() << ", a place with no button "
                                   << share(least.area).toStdString();
-    // Where it can hide that little beside the palette, it stays there: their frames touch.
+    // Then, off the palette, it covers the fewest of the tool's other controls it can.
+    if (hidden == least.area && least.others >= 0) {
+      EXPECT_LE(countCovered(brightness, others), least.others)
+          << rectText(brightness).toStdString() << " covers " << countCovered(brightness, others)
+          << " other controls, a place as good for the picture " << least.others;
+    }
+    // Where it can hide that little and that few beside the palette, it stays there: their frames
+    // touch.
     if (least.besidePalette) {
       EXPECT_TRUE(brightness.adjusted(-1, -1, 1, 1).intersects(palette))
           << rectText(brightness).toStdString() << " away from the palette "

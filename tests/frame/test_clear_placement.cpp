@@ -22,16 +22,16 @@ TEST(ClearPlace, TheRulesPlaceWhereItHidesNothing) {
   } cases[] = {
       {"free: where the rule wants it",
        {758, 100},
-       {QRect(0, 0, 1280, 1024), {}, {}, {kPalette}, kPalette},
+       {QRect(0, 0, 1280, 1024), {}, {}, {kPalette}, kPalette, {}},
        {758, 100}},
-      {"past the right edge: moved in", {758, 100}, {kScreen, {}, {}, {}, {}}, {603, 100}},
+      {"past the right edge: moved in", {758, 100}, {kScreen, {}, {}, {}, {}, {}}, {603, 100}},
       {"past the bottom of a panelled screen",
        {10, 900},
-       {QRect(0, 24, 1280, 970), {}, {}, {}, {}},
+       {QRect(0, 24, 1280, 970), {}, {}, {}, {}, {}},
        {10, 848}},
       {"larger than the screen: its corner on it",
        {50, -20},
-       {QRect(0, 0, 400, 100), {}, {}, {}, {}},
+       {QRect(0, 0, 400, 100), {}, {}, {}, {}, {}},
        {0, 0}},
   };
   for (const auto &c : cases)
@@ -41,7 +41,8 @@ TEST(ClearPlace, TheRulesPlaceWhereItHidesNothing) {
 TEST(ClearPlace, AButtonUnderTheRulesPlaceSendsItBesideThePalette) {
   // Moved in from the right edge it would lie on the palette; buttons fill the strip below the
   // picture's top on the right.
-  PlacementRoom room{kScreen, {QRect(880, 100, 120, 30), QRect(880, 140, 120, 30)}, {}, {kPalette}, kPalette};
+  PlacementRoom room{kScreen, {QRect(880, 100, 120, 30), QRect(880, 140, 120, 30)}, {}, {kPalette}, kPalette,
+                     {}};
   QPoint place = clearPlace(kFrame, {758, 100}, room);
   QRect frame(place, kFrame);
   for (const QRect &b : room.buttons)
@@ -62,7 +63,7 @@ TEST(ClearPlace, AButtonUnderTheRulesPlaceSendsItBesideThePalette) {
 
 TEST(ClearPlace, WhereEveryPlaceHidesAButtonItHidesTheFewest) {
   // Buttons in a grid 300 apart across the whole screen: any place of the frame meets at least one.
-  PlacementRoom room{kScreen, {}, {}, {}, {}};
+  PlacementRoom room{kScreen, {}, {}, {}, {}, {}};
   for (int x = 0; x < 1024; x += 300)
     for (int y = 0; y < 600; y += 140)
       room.buttons << QRect(x, y, 20, 20);
@@ -85,27 +86,53 @@ TEST(ClearPlace, AfterTheButtonsItHidesTheLeastOfThePicture) {
   } cases[] = {
       {"clear of the picture: where the rule wants it",
        {600, 100},
-       {kTallScreen, {}, QRect(0, 100, 500, 500), {}, {}},
+       {kTallScreen, {}, QRect(0, 100, 500, 500), {}, {}, {}},
        {600, 100}},
       {"over the picture: into the free room below it",
        {500, 100},
-       {kTallScreen, {}, QRect(0, 100, 800, 500), {}, {}},
+       {kTallScreen, {}, QRect(0, 100, 800, 500), {}, {}, {}},
        {500, 600}},
       {"no room clear of it: the least of it, along the free strip",
        {300, 300},
-       {kScreen, {}, QRect(0, 0, 1024, 560), {}, {}},
+       {kScreen, {}, QRect(0, 0, 1024, 560), {}, {}, {}},
        {300, 454}},
       {"a button across the room below: the corner that hides least",
        {500, 100},
-       {kTallScreen, {QRect(0, 620, 1024, 20)}, QRect(0, 100, 800, 500), {}, {}},
+       {kTallScreen, {QRect(0, 620, 1024, 20)}, QRect(0, 100, 800, 500), {}, {}, {}},
        {603, 0}},
       {"off the picture even where that lies on a window to keep clear",
        {100, 100},
-       {kTallScreen, {}, QRect(0, 0, 1024, 600), {QRect(0, 620, 700, 20)}, {}},
+       {kTallScreen, {}, QRect(0, 0, 1024, 600), {QRect(0, 620, 700, 20)}, {}, {}},
        {100, 600}},
   };
   for (const auto &c : cases)
     EXPECT_EQ(clearPlace(kFrame, c.wanted, c.room), c.place) << c.what;
+}
+
+TEST(ClearPlace, AfterThePictureItHidesTheFewestOtherControls) {
+  // The picture leaves room above it (where a banner, an edit and a logo lie) and below it.
+  const QRect picture(0, 160, 700, 420);
+  const QList<QRect> others{QRect(0, 40, 1024, 46), QRect(240, 130, 140, 21), QRect(740, 90, 126, 44)};
+  const struct {
+    const char *what;
+    PlacementRoom room;
+    QPoint place;
+  } cases[] = {
+      {"the empty room below the picture rather than the controls above it",
+       {kTallScreen, {}, picture, {kPalette}, kPalette, others},
+       {603, 580}},
+      {"with nothing to keep in sight: beside the palette, above the picture",
+       {kTallScreen, {}, picture, {kPalette}, kPalette, {}},
+       {179, 14}},
+      {"a button below outranks the controls above",
+       {kTallScreen, {QRect(0, 600, 1024, 40)}, picture, {kPalette}, kPalette, others},
+       {179, 14}},
+  };
+  for (const auto &c : cases) {
+    const QPoint place = clearPlace(kFrame, {758, 160}, c.room);
+    EXPECT_EQ(place, c.place) << c.what;
+    EXPECT_FALSE(QRect(place, kFrame).intersects(picture)) << c.what;
+  }
 }
 
 TEST(ClearPlace, NoPlaceOnTheScreenHidesFewerButtonsOrLessOfThePicture) {
@@ -131,7 +158,7 @@ TEST(ClearPlace, NoPlaceOnTheScreenHidesFewerButtonsOrLessOfThePicture) {
     return std::pair(buttons, hidden.isEmpty() ? 0 : hidden.width() * hidden.height());
   };
   for (const auto &l : layouts) {
-    const PlacementRoom room{screen, l.buttons, l.picture, {}, {}};
+    const PlacementRoom room{screen, l.buttons, l.picture, {}, {}, {}};
     std::pair<int, int> best{1000, 1000000};
     for (int x = 0; x + frame.width() <= screen.width(); ++x)
       for (int y = 0; y + frame.height() <= screen.height(); ++y)

@@ -214,10 +214,11 @@ TEST_F(TransformPalette, BarsAdjustFromThePictureAsItWasAtShow) {
   openPalette(f);
   click(Form3->Button1);
   // Right of the palette it would pass the right edge of the 1280 pixels wide screen, and moved in
-  // it would lie on the counter's buttons and picture: it goes left of the palette, above the picture.
+  // it would lie on the counter's buttons and picture; above the picture it would hide the
+  // counter's edits and logos: it goes into the empty room below the picture.
   EXPECT_GT(windowFrame(*Form3).right() + windowFrame(*Form2).width(), 1280);
-  EXPECT_EQ(windowFrame(*Form2).right() + 1, windowFrame(*Form3).left());
-  EXPECT_LT(windowFrame(*Form2).bottom(), onScreen(f->Image2).top());
+  EXPECT_GT(windowFrame(*Form2).top(), onScreen(f->Image2).bottom());
+  EXPECT_FALSE(windowFrame(*Form2).intersects(windowFrame(*Form3)));
   const QImage atShow = shown();
 
   setBars(10, 400);
