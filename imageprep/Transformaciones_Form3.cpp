@@ -18,8 +18,15 @@ bool isButton(const TControl *c) {
          dynamic_cast<const TUpDown *>(c);
 }
 
-// The screen rectangles of the buttons a window shows, each cut to what its containers show.
-void shownButtons(const TWinControl &parent, QRect clip, QList<QRect> &buttons) {
+// What a window shows, on the screen, each rectangle cut to what its containers show.
+struct ShownControls {
+  QList<QRect> buttons;
+  // The innermost controls that are not buttons (edits, labels, logos, tables), off the picture:
+  // the layers of the picture and its frame are not among them.
+  QList<QRect> others;
+};
+
+void shownControls(const TWinControl &parent, QRect clip, QRect picture, ShownControls &shown) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
     const TControl *c = parent.Controls(i);
     if (!c->Visible())
@@ -28,44 +35,29 @@ void shownButtons(const TWinControl &parent, QRect clip, QList<QRect> &buttons) 
         QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())), QSize(c->Width(), c->Height())) & clip;
     if (bounds.isEmpty())
       continue;
+    const auto *container = dynamic_cast<const TWinControl *>(c);
     if (isButton(c))
-      buttons << bounds;
-    else if (const auto *container = dynamic_cast<const TWinControl *>(c))
-      shownButtons(*container, bounds, buttons);
+      shown.buttons << bounds;
+    else if (container && container->ControlCount() > 0)
+      shownControls(*container, bounds, picture, shown);
+    else if (!bounds.intersects(picture))
+      shown.others << bounds;
   }
 }
 
-// The screen rectangles of the other controls a window shows (edits, labels, logos, tables: the
-// innermost controls that are not buttons), each cut to what its containers show, leaving out the
-// layers of the picture and its frame.
-void shownOthers(const TWinControl &parent, QRect clip, QRect picture, QList<QRect> &others) {
-  for (int i = 0; i < parent.ControlCount(); ++i) {
-    const TControl *c = parent.Controls(i);
-    if (!c->Visible() || isButton(c))
-      continue;
-    const QRect bounds =
-        QRect(parent.ClientToScreen(QPoint(c->Left(), c->Top())), QSize(c->Width(), c->Height())) & clip;
-    if (bounds.isEmpty())
-      continue;
-    const auto *container = dynamic_cast<const TWinControl *>(c);
-    if (container && container->ControlCount() > 0)
-      shownOthers(*container, bounds, picture, others);
-    else if (!bounds.intersects(picture))
-      others << bounds;
-  }
+ShownControls shownControls(const TForm &window, QRect picture = {}) {
+  ShownControls shown;
+  // A maximised window shows its controls up to the screen's edge, beyond its design size.
+  if (window.Visible())
+    shownControls(window, QRect(window.ClientToScreen(QPoint(0, 0)), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)),
+                  picture, shown);
+  return shown;
 }
 
 // The picture control's rectangle on the screen.
 QRect pictureOnScreen(const TImage &picture) {
   return QRect(picture.Parent()->ClientToScreen(QPoint(picture.Left(), picture.Top())),
                QSize(picture.Width(), picture.Height()));
-}
-
-void shownButtons(const TForm &window, QList<QRect> &buttons) {
-  // A maximised window shows its controls up to the screen's edge, beyond its design size.
-  if (window.Visible())
-    shownButtons(window, QRect(window.ClientToScreen(QPoint(0, 0)), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)),
-                 buttons);
 }
 
 // Runs an operation on the tool image's bitmap and shows the result at once. No tool image, or a
@@ -172,17 +164,14 @@ void TForm3::Button1Click(TComponent *) {
   if (Visible()) {
     room.anchor = palette;
     room.keepClear << palette;
-    shownButtons(*this, room.buttons);
+    room.buttons << shownControls(*this).buttons;
   }
   if (target) {
-    shownButtons(*target->window, room.buttons);
     if (target->Image2->Visible())
       room.picture = pictureOnScreen(*target->Image2);
-    if (target->window->Visible())
-      shownOthers(
-          *target->window,
-          QRect(target->window->ClientToScreen(QPoint(0, 0)), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)),
-          room.picture, room.others);
+    const ShownControls tool = shownControls(*target->window, room.picture);
+    room.buttons << tool.buttons;
+    room.others = tool.others;
   }
   const QPoint place = clearPlace(frame.size(), wanted, room) + inset;
   Form2->SetBounds(place.x(), place.y(), Form2->Width(), Form2->Height());
