@@ -13,13 +13,16 @@ const QRect kScreen(0, 0, 1024, 600);
 const QSize kFrame(421, 146);
 const QRect kPalette(600, 100, 158, 383); // the palette's frame
 
+// A room, where the rule wants the frame, and where it goes.
+struct PlaceCase {
+  const char *what;
+  QPoint wanted;
+  PlacementRoom room;
+  QPoint place;
+};
+
 TEST(ClearPlace, TheRulesPlaceWhereItHidesNothing) {
-  const struct {
-    const char *what;
-    QPoint wanted;
-    PlacementRoom room;
-    QPoint place;
-  } cases[] = {
+  const PlaceCase cases[] = {
       {"free: where the rule wants it",
        {758, 100},
        {QRect(0, 0, 1280, 1024), {}, {}, {kPalette}, kPalette, {}},
@@ -78,12 +81,7 @@ TEST(ClearPlace, WhereEveryPlaceHidesAButtonItHidesTheFewest) {
 const QRect kTallScreen(0, 0, 1024, 768);
 
 TEST(ClearPlace, AfterTheButtonsItHidesTheLeastOfThePicture) {
-  const struct {
-    const char *what;
-    QPoint wanted;
-    PlacementRoom room;
-    QPoint place;
-  } cases[] = {
+  const PlaceCase cases[] = {
       {"clear of the picture: where the rule wants it",
        {600, 100},
        {kTallScreen, {}, QRect(0, 100, 500, 500), {}, {}, {}},
